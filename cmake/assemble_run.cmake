@@ -1,0 +1,22 @@
+# Copies the authored data into the run folder. Room maps are refreshed on
+# every build; the player's own files (settings, records, user maps) are
+# created only when missing and never overwritten.
+file(MAKE_DIRECTORY ${DST}/sys ${DST}/edit)
+file(GLOB ROOMS ${SRC}/sys/*.txt)
+foreach(f ${ROOMS})
+  get_filename_component(name ${f} NAME)
+  if(name STREQUAL "config.txt" OR name STREQUAL "score.txt")
+    if(NOT EXISTS ${DST}/sys/${name})
+      file(COPY ${f} DESTINATION ${DST}/sys)
+    endif()
+  else()
+    configure_file(${f} ${DST}/sys/${name} COPYONLY)
+  endif()
+endforeach()
+file(GLOB USER_MAPS ${SRC}/edit/*.txt)
+foreach(f ${USER_MAPS})
+  get_filename_component(name ${f} NAME)
+  if(NOT EXISTS ${DST}/edit/${name})
+    file(COPY ${f} DESTINATION ${DST}/edit)
+  endif()
+endforeach()

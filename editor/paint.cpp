@@ -1,0 +1,4 @@
+#include "editor/editor.h"
+#include "game/state.h"
+
+void editor_paint(GameState&) {}

@@ -1,0 +1,4 @@
+#include "player/player.h"
+#include "game/state.h"
+
+void player_update(GameState&) {}

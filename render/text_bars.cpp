@@ -1,0 +1,4 @@
+#include "render/render.h"
+#include "game/state.h"
+
+void draw_text_bars(GameState&) {}

@@ -1,0 +1,4 @@
+#include "rooms/rooms.h"
+#include "game/state.h"
+
+void user_map_setup(GameState&) {}
