@@ -1,0 +1,3 @@
+#include "assetgen.h"
+
+bool generate_audio(const std::string&) { return true; }

@@ -1,0 +1,3 @@
+#include "assetgen.h"
+
+bool generate_images(const std::string&) { return true; }
