@@ -1,0 +1,75 @@
+#include "support/game_fixture.h"
+#include "game/game.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+std::string make_run_folder() {
+    char tmpl[] = "/tmp/gametest-XXXXXX";
+    std::string dir = mkdtemp(tmpl);
+    fs::path run(RUN_DIR);
+    fs::copy(run / "sys", fs::path(dir) / "sys", fs::copy_options::recursive);
+    fs::copy(run / "edit", fs::path(dir) / "edit", fs::copy_options::recursive);
+    for (const char* sub : {"img", "se", "bgm"})
+        if (fs::exists(run / sub)) fs::create_directory_symlink(run / sub, fs::path(dir) / sub);
+    return dir;
+}
+
+void remove_run_folder(const std::string& dir) {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+void write_text(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string read_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+HeadlessGame::HeadlessGame() : dir(make_run_folder()) {
+    char cwd[4096];
+    old_dir = getcwd(cwd, sizeof cwd) ? cwd : ".";
+}
+
+HeadlessGame::~HeadlessGame() {
+    ClosePlatform();
+    for (FILE** fp : {&g->fp_config, &g->fp_start, &g->fp_result, &g->fp_rensyuu, &g->fp_settei,
+                      &g->fp_seiseki, &g->fp_score, &g->fp_last, &g->fp_m_d, &g->fp_m_m,
+                      &g->fp_m_c, &g->fp_m_e, &g->fp_make}) {
+        if (*fp) std::fclose(*fp);
+        *fp = nullptr;
+    }
+    if (chdir(old_dir.c_str()) != 0) std::abort();
+    remove_run_folder(dir);
+}
+
+int HeadlessGame::start(unsigned long long seed) {
+    if (chdir(dir.c_str()) != 0) return -99;
+    HeadlessEnable(true);
+    HeadlessSeed(seed);
+    HeadlessSetClock(2026, 12, 14, 10, 0, 0);
+    HeadlessSetPad(0);
+    HeadlessSetKey(KEY_ESC, false);
+    HeadlessSetKey(KEY_P, false);
+    HeadlessSetClosed(false);
+    started = startup(*g);
+    return started;
+}
+
+bool HeadlessGame::step(int pad, int frames) {
+    HeadlessSetPad(pad);
+    for (int i = 0; i < frames; i++)
+        if (!frame(*g)) return false;
+    return true;
+}

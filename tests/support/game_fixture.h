@@ -1,0 +1,25 @@
+// A private copy of the run folder for one test, and the game started in it
+// headless. The copy holds its own sys/ and edit/ (tests may change them);
+// img/, se/ and bgm/ are linked to the build's generated assets.
+#pragma once
+#include "game/state.h"
+#include <memory>
+#include <string>
+
+std::string make_run_folder();                  // a fresh copy; removed by remove_run_folder
+void remove_run_folder(const std::string& dir);
+void write_text(const std::string& path, const std::string& text);
+std::string read_text(const std::string& path);
+
+struct HeadlessGame {
+    std::string dir;
+    std::string old_dir;
+    std::unique_ptr<GameState> g = std::make_unique<GameState>();
+    int started = -99;   // startup's result
+
+    HeadlessGame();      // makes the folder; does not start the game
+    ~HeadlessGame();
+    int start(unsigned long long seed = 1);  // enters the folder, headless, startup
+    bool step(int pad = 0, int frames = 1);  // frames with the pad held; false when the game ended
+    std::string path(const std::string& rel) const { return dir + "/" + rel; }
+};
