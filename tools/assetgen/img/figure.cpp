@@ -1,0 +1,229 @@
+#include "figure.h"
+#include <cmath>
+
+namespace {
+
+const Rgba SKIN = {250, 214, 178, 255};
+const Rgba EYE = {40, 30, 60, 255};
+const Rgba SHOE = {92, 56, 40, 255};
+
+// Body joints of a pose, in figure space: feet on y 30, facing right.
+struct Joints {
+    double head_x = 16, head_y = 10;
+    double hip_y = 24;
+    double foot_fx = 18, foot_fy = 30, foot_bx = 14, foot_by = 30;  // front and back foot
+    double knee_f = 0, knee_b = 0;                                   // forward bend of the knees
+    double hand_fx = 19, hand_fy = 23, hand_bx = 13, hand_by = 23;
+    double body_dy = 0;                                              // whole body raise
+    bool back_view = false, eyes_up = false, eyes_shut = false;
+};
+
+struct Painter {
+    Canvas& c;
+    double s;
+    double X(double x) const { return 16 + (x - 16) * s; }
+    double Y(double y) const { return 31 + (y - 31) * s; }
+    void ell(double x, double y, double rx, double ry, Rgba col) { c.ellipse(X(x), Y(y), rx * s, ry * s, col); }
+    void ln(double x0, double y0, double x1, double y1, Rgba col, double t) {
+        c.line(X(x0), Y(y0), X(x1), Y(y1), col, std::max(1.0, t * s));
+    }
+    void poly(std::vector<double> p, Rgba col) {
+        for (size_t i = 0; i < p.size(); i += 2) p[i] = X(p[i]), p[i + 1] = Y(p[i + 1]);
+        c.poly(p, col);
+    }
+    void dot(double x, double y, Rgba col) { c.set(int(std::floor(X(x))), int(std::floor(Y(y))), col); }
+};
+
+Joints pose_joints(PoseKind pose, int frame) {
+    Joints j;
+    static const double walk_f[4] = {4, 1, -3, 1}, walk_lift[4] = {0, 1.5, 0, 0.5};
+    switch (pose) {
+    case POSE_STAND:
+    case POSE_LIE:
+        j.foot_fx = 18; j.foot_bx = 14;
+        j.hand_fx = 20; j.hand_bx = 12;
+        j.eyes_shut = pose == POSE_LIE;
+        break;
+    case POSE_WALK: {
+        double f = walk_f[frame & 3], b = walk_f[(frame + 2) & 3];
+        j.foot_fx = 16 + f; j.foot_bx = 16 + b;
+        j.foot_fy = 30 - walk_lift[frame & 3];
+        j.foot_by = 30 - walk_lift[(frame + 2) & 3];
+        j.knee_f = walk_lift[frame & 3]; j.knee_b = walk_lift[(frame + 2) & 3];
+        j.hand_fx = 16 - b * 1.1; j.hand_bx = 16 - f * 1.1;
+        j.hand_fy = 23 - std::fabs(b) * 0.3; j.hand_by = 23 - std::fabs(f) * 0.3;
+        j.body_dy = (frame & 1) ? -1 : 0;
+        break;
+    }
+    case POSE_CLIMB: {
+        bool alt = (frame & 1) != 0;
+        double up = (frame == 1 || frame == 3) ? 1 : 0;
+        j.back_view = true;
+        j.hand_fx = 21; j.hand_bx = 11;
+        j.hand_fy = alt ? 7 : 11; j.hand_by = alt ? 11 : 7;
+        j.foot_fx = 19; j.foot_bx = 13;
+        j.foot_fy = alt ? 30 : 28; j.foot_by = alt ? 28 : 30;
+        j.body_dy = -up;
+        break;
+    }
+    case POSE_HANG:
+        j.head_y = 13; j.hip_y = 27;
+        j.hand_fx = 19; j.hand_bx = 14; j.hand_fy = 2; j.hand_by = 2;
+        j.foot_fx = 17; j.foot_bx = 15; j.foot_fy = 31; j.foot_by = 31;
+        j.eyes_up = true;
+        break;
+    case POSE_CROUCH:
+        j.head_y = 16; j.hip_y = 28;
+        j.foot_fx = 20; j.foot_bx = 13;
+        j.knee_f = 4; j.knee_b = 4;
+        j.hand_fx = 22; j.hand_bx = 14; j.hand_fy = 28; j.hand_by = 28;
+        break;
+    case POSE_LOOK_UP:
+        j.eyes_up = true;
+        j.hand_fx = 21; j.hand_fy = 13;   // a hand raised to shade the eyes
+        j.hand_bx = 12;
+        break;
+    }
+    return j;
+}
+
+void draw_leg(Painter& p, double hip_x, double hip_y, double fx, double fy, double knee, Rgba legs, bool far) {
+    Rgba col = far ? shade(legs, 0.8) : legs;
+    double kx = (hip_x + fx) / 2 + knee, ky = (hip_y + fy) / 2;
+    p.ln(hip_x, hip_y, kx, ky, col, 2.6);
+    p.ln(kx, ky, fx, fy - 1, col, 2.6);
+    p.ell(fx + 1, fy - 0.8, 2.2, 1.3, far ? shade(SHOE, 0.8) : SHOE);
+}
+
+void draw_arm(Painter& p, double sx, double sy, double hx, double hy, Rgba sleeve, bool far) {
+    Rgba col = far ? shade(sleeve, 0.8) : sleeve;
+    double mx = (sx + hx) / 2, my = (sy + hy) / 2;
+    p.ln(sx, sy, mx, my, col, 2.6);
+    p.ln(mx, my, hx, hy, far ? shade(SKIN, 0.85) : SKIN, 2.2);
+    p.ell(hx, hy, 1.4, 1.4, far ? shade(SKIN, 0.85) : SKIN);
+}
+
+void draw_wings(Painter& p, const Look& l, double hx, double y) {
+    if (!l.wings) return;
+    Rgba w = with_alpha(l.wing_colour, 210);
+    p.poly({hx - 1, y, hx - 9, y - 7, hx - 10, y - 1, hx - 3, y + 3}, w);
+    p.poly({hx - 1, y + 2, hx - 8, y + 8, hx - 4, y + 9}, shade(w, 0.9));
+}
+
+void draw_body(Painter& p, const Look& l, const Joints& j, double top, double hip) {
+    double cx = j.head_x;
+    if (l.skirt) {
+        p.poly({cx - 3.5, top, cx + 3.5, top, cx + 7, hip + 1, cx - 7, hip + 1}, l.outfit);
+        p.ln(cx - 7, hip + 0.5, cx + 7, hip + 0.5, l.trim, 1.2);
+    } else {
+        p.poly({cx - 4, top, cx + 4, top, cx + 4.5, hip, cx - 4.5, hip}, l.outfit);
+        p.ln(cx - 4.5, hip - 1, cx + 4.5, hip - 1, l.trim, 1.2);
+    }
+    if (l.apron && !j.back_view) p.poly({cx, top + 2, cx + 4, top + 2, cx + 5.5, hip, cx + 1, hip}, hex(0xF4F0E8));
+    p.ln(cx - 2.5, top + 0.5, cx + 2.5, top + 0.5, l.trim, 1.4);   // collar
+}
+
+void draw_hair_back(Painter& p, const Look& l, const Joints& j) {
+    double hx = j.head_x, hy = j.head_y;
+    switch (l.hair_style) {
+    case HAIR_LONG: p.poly({hx - 7, hy - 2, hx + 1, hy - 2, hx + 1, hy + 13, hx - 7, hy + 12}, l.hair); break;
+    case HAIR_PONY:
+        p.ell(hx - 8, hy + 1, 2.5, 2.2, l.hair);
+        p.poly({hx - 9, hy + 1, hx - 6, hy + 1, hx - 9, hy + 10, hx - 11, hy + 8}, l.hair);
+        break;
+    case HAIR_TWIN:
+        p.ell(hx - 7, hy + 6, 2.4, 4.5, l.hair);
+        if (j.back_view) p.ell(hx + 7, hy + 6, 2.4, 4.5, l.hair);
+        break;
+    case HAIR_BOB: p.ell(hx - 1, hy + 2, 7.5, 6, l.hair); break;
+    case HAIR_SHORT: break;
+    }
+}
+
+void draw_head(Painter& p, const Look& l, const Joints& j) {
+    double hx = j.head_x, hy = j.head_y;
+    p.ell(hx, hy, 7, 6.5, SKIN);
+    if (j.back_view) {
+        p.ell(hx, hy - 0.5, 7.2, 6.8, l.hair);
+        return;
+    }
+    // hair: a cap over the back and the top, a fringe over the brow
+    p.poly({hx - 7.2, hy + 4, hx - 7.4, hy - 2, hx - 4, hy - 6.4, hx + 2, hy - 6.8, hx + 6.4, hy - 4,
+            hx + 7.2, hy - 1, hx + 4, hy - 2, hx + 2, hy, hx - 1, hy - 1.5, hx - 2, hy + 5},
+           l.hair);
+    double ey = j.eyes_up ? hy - 0.5 : hy + 1;
+    if (j.eyes_shut) {
+        p.ln(hx + 2.5, hy + 2, hx + 5, hy + 2, EYE, 1);
+    } else {
+        p.ln(hx + 3.5, ey, hx + 3.5, ey + 2.2, EYE, 1.1);
+        p.dot(hx + 3.5, ey, hex(0xFFFFFF));
+        p.dot(hx + 5, hy + 4.5, hex(0xE88080));   // cheek
+    }
+}
+
+void draw_headwear(Painter& p, const Look& l, const Joints& j) {
+    double hx = j.head_x, hy = j.head_y;
+    Rgba c = l.head_colour;
+    switch (l.head) {
+    case HEAD_RIBBON:
+        p.poly({hx - 2, hy - 6, hx - 8, hy - 10, hx - 8, hy - 3}, c);
+        p.poly({hx - 2, hy - 6, hx + 3, hy - 11, hx + 3, hy - 4}, c);
+        p.ell(hx - 2, hy - 6, 1.6, 1.6, shade(c, 0.8));
+        break;
+    case HEAD_WITCH:
+        p.ell(hx, hy - 5, 10, 2, c);
+        p.poly({hx - 5.5, hy - 5, hx + 5.5, hy - 5, hx - 3, hy - 15, hx - 6, hy - 14}, c);
+        p.ln(hx - 5, hy - 6.5, hx + 5, hy - 6.5, l.trim, 1.5);
+        break;
+    case HEAD_CAP:
+        p.ell(hx, hy - 4.5, 7, 3.5, c);
+        p.poly({hx + 3, hy - 4, hx + 11, hy - 3, hx + 11, hy - 1.5, hx + 3, hy - 2}, shade(c, 0.85));
+        break;
+    case HEAD_BAND: p.ln(hx - 6.5, hy - 3.5, hx + 6, hy - 4.5, c, 1.6); break;
+    case HEAD_VEIL:
+        p.ell(hx, hy - 5.5, 7, 2.2, c);
+        p.poly({hx - 7, hy - 5, hx - 2, hy - 5, hx - 9, hy + 8, hx - 11, hy + 6}, c);
+        break;
+    case HEAD_NONE: break;
+    }
+}
+
+Canvas paint(const Look& l, const Joints& j0) {
+    Canvas c(32, 32);
+    Painter p{c, l.scale};
+    Joints j = j0;
+    j.head_y += j.body_dy; j.hip_y += j.body_dy;
+    double top = j.head_y + 5.5, hip = j.hip_y;
+    double shoulder_y = top + 1.5, hip_x = j.head_x;
+    draw_wings(p, l, hip_x, top);
+    if (j.back_view) draw_hair_back(p, l, j);
+    draw_arm(p, hip_x - 1, shoulder_y, j.hand_bx, j.hand_by, l.outfit, !j.back_view);
+    draw_leg(p, hip_x - 1.5, hip - 1, j.foot_bx, j.foot_by, j.knee_b, l.legs, !j.back_view);
+    draw_leg(p, hip_x + 1.5, hip - 1, j.foot_fx, j.foot_fy, j.knee_f, l.legs, false);
+    draw_body(p, l, j, top, hip);
+    if (!j.back_view) draw_hair_back(p, l, j);
+    draw_head(p, l, j);
+    draw_headwear(p, l, j);
+    draw_arm(p, hip_x + 1, shoulder_y, j.hand_fx, j.hand_fy, l.outfit, false);
+    return c;
+}
+
+// Moves the picture so its lowest pixel sits on row 30 (room for the outline).
+Canvas settle(const Canvas& c) {
+    int bottom = -1;
+    for (int y = 0; y < c.h; y++)
+        for (int x = 0; x < c.w; x++)
+            if (c.get(x, y).a) bottom = y;
+    Canvas o(c.w, c.h);
+    if (bottom >= 0) o.copy(c, 0, 30 - bottom);
+    return o;
+}
+
+}  // namespace
+
+Canvas draw_figure(const Look& look, PoseKind pose, int frame) {
+    Canvas c = paint(look, pose_joints(pose, frame));
+    if (pose == POSE_LIE) c = settle(rotate90(rotate90(rotate90(c))));
+    finish_sprite(c, INK);
+    return c;
+}
