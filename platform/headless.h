@@ -23,6 +23,9 @@ void HeadlessLogEnable(bool on);
 const std::vector<std::string>& HeadlessLog();
 void HeadlessLogClear();
 
+// How many strings the text cache has rendered so far (a repeat renders none).
+long HeadlessTextRenders();
+
 // The back buffer: 0xAARRGGBB of one pixel, or the whole frame as PNG.
 uint32_t HeadlessReadPixel(int x, int y);
 bool HeadlessSavePng(const char* path);

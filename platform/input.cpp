@@ -1,0 +1,144 @@
+// Window messages, the keyboard and game controllers as the pad.
+#include "platform/internal.h"
+#include "platform/platform.h"
+
+static const int MAX_CONTROLLERS = 8;
+static const int STICK_DEAD_ZONE = 12000;
+
+static SDL_GameController* g_controllers[MAX_CONTROLLERS];
+
+struct KeyBit {
+    SDL_Scancode key;
+    int bit;
+};
+static const KeyBit KEY_BITS[] = {
+    {SDL_SCANCODE_DOWN, PAD_DOWN}, {SDL_SCANCODE_LEFT, PAD_LEFT}, {SDL_SCANCODE_RIGHT, PAD_RIGHT},
+    {SDL_SCANCODE_UP, PAD_UP},     {SDL_SCANCODE_Z, PAD_1},       {SDL_SCANCODE_X, PAD_2},
+    {SDL_SCANCODE_C, PAD_3},       {SDL_SCANCODE_A, PAD_4},
+};
+
+struct ButtonBit {
+    SDL_GameControllerButton button;
+    int bit;
+};
+static const ButtonBit BUTTON_BITS[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PAD_DOWN}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PAD_LEFT},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PAD_RIGHT}, {SDL_CONTROLLER_BUTTON_DPAD_UP, PAD_UP},
+    {SDL_CONTROLLER_BUTTON_A, PAD_1},            {SDL_CONTROLLER_BUTTON_B, PAD_2},
+    {SDL_CONTROLLER_BUTTON_X, PAD_3},            {SDL_CONTROLLER_BUTTON_Y, PAD_4},
+    {SDL_CONTROLLER_BUTTON_START, PAD_3},
+};
+
+// The game's scan codes and the keys they stand for.
+struct ScanKey {
+    int scan_code;
+    SDL_Scancode key;
+};
+static const ScanKey SCAN_KEYS[] = {{KEY_ESC, SDL_SCANCODE_ESCAPE}, {KEY_P, SDL_SCANCODE_P}};
+
+static void open_controller(int device) {
+    if (!SDL_IsGameController(device)) return;
+    for (SDL_GameController*& c : g_controllers) {
+        if (c) continue;
+        c = SDL_GameControllerOpen(device);
+        return;
+    }
+}
+
+static void close_controller(SDL_JoystickID id) {
+    for (SDL_GameController*& c : g_controllers) {
+        if (c && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == id) {
+            SDL_GameControllerClose(c);
+            c = nullptr;
+        }
+    }
+}
+
+void open_input() {
+    // Controllers present at start arrive as SDL_CONTROLLERDEVICEADDED events.
+    for (SDL_GameController*& c : g_controllers) c = nullptr;
+}
+
+void close_input() {
+    for (SDL_GameController*& c : g_controllers) {
+        if (c) SDL_GameControllerClose(c);
+        c = nullptr;
+    }
+}
+
+static bool becomes_inactive(const SDL_Event& e) {
+    return e.type == SDL_WINDOWEVENT &&
+           (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED);
+}
+
+static bool becomes_active(const SDL_Event& e) {
+    return e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                                         e.window.event == SDL_WINDOWEVENT_RESTORED);
+}
+
+// Handles one message; returns false once the window has been closed.
+static bool handle_event(const SDL_Event& e, bool* inactive) {
+    if (e.type == SDL_QUIT) g_settings.closed = true;
+    if (e.type == SDL_CONTROLLERDEVICEADDED) open_controller(e.cdevice.which);
+    if (e.type == SDL_CONTROLLERDEVICEREMOVED) close_controller(e.cdevice.which);
+    if (becomes_inactive(e)) *inactive = true;
+    if (becomes_active(e)) *inactive = false;
+    return !g_settings.closed;
+}
+
+// While the window is inactive the game stands still here.
+int PumpWindowMessages() {
+    if (g_settings.headless || !g_session.open) return g_settings.closed ? 1 : 0;
+    bool inactive = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (!handle_event(e, &inactive)) return 1;
+    bool waited = false;
+    while (inactive && SDL_WaitEvent(&e)) {
+        waited = true;
+        if (!handle_event(e, &inactive)) return 1;
+    }
+    if (waited) g_session.next_frame_tick = SDL_GetPerformanceCounter();
+    return g_settings.closed ? 1 : 0;
+}
+
+static int stick_bits(SDL_GameController* c) {
+    int x = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
+    int y = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY);
+    int bits = 0;
+    if (x < -STICK_DEAD_ZONE) bits |= PAD_LEFT;
+    if (x > STICK_DEAD_ZONE) bits |= PAD_RIGHT;
+    if (y < -STICK_DEAD_ZONE) bits |= PAD_UP;
+    if (y > STICK_DEAD_ZONE) bits |= PAD_DOWN;
+    return bits;
+}
+
+static int controller_bits() {
+    int bits = 0;
+    for (SDL_GameController* c : g_controllers) {
+        if (!c) continue;
+        for (const ButtonBit& b : BUTTON_BITS)
+            if (SDL_GameControllerGetButton(c, b.button)) bits |= b.bit;
+        bits |= stick_bits(c);
+    }
+    return bits;
+}
+
+int ReadPadBits(int source) {
+    if (g_settings.headless) return g_settings.pad_bits;
+    if (!g_session.open) return 0;
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    int bits = 0;
+    for (const KeyBit& k : KEY_BITS)
+        if (keys[k.key]) bits |= k.bit;
+    return bits | controller_bits();
+}
+
+int IsKeyDown(int scan_code) {
+    if (g_settings.headless) return (scan_code >= 0 && scan_code < 256 && g_settings.keys[scan_code]) ? 1 : 0;
+    if (!g_session.open) return 0;
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    for (const ScanKey& k : SCAN_KEYS)
+        if (k.scan_code == scan_code) return keys[k.key] ? 1 : 0;
+    return 0;
+}
