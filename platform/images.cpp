@@ -78,9 +78,7 @@ int CreateOffscreenImage(int w, int h, int unused) {
     if (!t) return -1;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(g_session.renderer, t);
-    SDL_SetRenderDrawBlendMode(g_session.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(g_session.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(g_session.renderer);
+    clear_current_target();
     select_back_buffer();
     return add_image(t, SDL_Rect{0, 0, w, h}, true);
 }

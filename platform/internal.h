@@ -97,6 +97,10 @@ void close_input();
 void seed_random_for_session();
 void reset_clock_for_session();
 
+// The playing time of a MIDI file in seconds, or -1 when it cannot be told.
+double midi_file_seconds(const char* path);
+
 // Drawing helpers shared by images and text.
 void apply_blend_to_texture(SDL_Texture* texture, bool tinted);
 void select_back_buffer();
+void clear_current_target();  // to opaque black

@@ -98,8 +98,9 @@ static void drop_music() {
 
 // Headless music lasts its length in frames; a length the decoder cannot
 // tell lasts until halted.
-static void start_headless_music() {
+static void start_headless_music(const char* path) {
     double seconds = Mix_MusicDuration(g_session.music);
+    if (seconds <= 0) seconds = midi_file_seconds(path);
     uint64_t frames = seconds > 0 ? (uint64_t)std::ceil(seconds * 60.0) : UINT64_MAX / 2;
     g_session.music_end_frame = g_settings.frames_presented + frames;
 }
@@ -111,7 +112,7 @@ int StartMusicFile(const char* path, int mode) {
     g_session.music = Mix_LoadMUS(path);
     if (!g_session.music) return -1;
     if (g_settings.headless) {
-        start_headless_music();
+        start_headless_music(path);
         return 0;
     }
     return Mix_PlayMusic(g_session.music, 0) == 0 ? 0 : -1;  // 0: once, no loop

@@ -67,7 +67,7 @@ static bool open_back_buffer() {
     if (!g_session.back_buffer) return false;
     SDL_SetTextureBlendMode(g_session.back_buffer, SDL_BLENDMODE_NONE);
     select_back_buffer();
-    ClearDrawTarget();
+    clear_current_target();
     return true;
 }
 
@@ -128,12 +128,16 @@ int AllowWindowResize(int allow, int scale) {
     return 0;
 }
 
-int ClearDrawTarget() {
-    if (!g_session.open) return -1;
-    log_call("ClearDrawTarget");
+void clear_current_target() {
     SDL_SetRenderDrawBlendMode(g_session.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(g_session.renderer, 0, 0, 0, 255);
     SDL_RenderClear(g_session.renderer);
+}
+
+int ClearDrawTarget() {
+    if (!g_session.open) return -1;
+    log_call("ClearDrawTarget");
+    clear_current_target();
     return 0;
 }
 
