@@ -40,24 +40,35 @@ static const std::vector<int>& bar_rhythm(Rng& rng, BarRole role, int beats, int
     return pick_rhythm(rng, busy_bar ? FOUR_BUSY : FOUR_CALM);
 }
 
-// The next step of the walk: mostly a step, sometimes a skip or a leap,
-// pulled back towards the centre when it strays.
-static int walk(Rng& rng, int step, int centre) {
-    static const int MOVES[] = {-1, -1, -1, 1, 1, 1, -2, 2, 0, 3, -3, 2, -2, 4};
+// Where the tune stands and how it last moved.
+struct Walker {
+    int step, last_move, centre;
+};
+
+// The next step: mostly a step, sometimes a skip; a leap only after a step,
+// and a leap is followed by a step back. It turns back towards the centre
+// when it strays.
+static int walk(Rng& rng, Walker& w) {
+    static const int MOVES[] = {-1, -1, -1, 1, 1, 1, -2, 2, 0, -1, 1, 3, -3, 2};
     int move = MOVES[rng.below(14)];
-    if (step + move > centre + 5 || step + move < centre - 5) move = -move;
-    return step + move;
+    if (w.last_move >= 3 || w.last_move <= -3) move = w.last_move > 0 ? -1 : 1;
+    if (w.step + move > w.centre + 4 || w.step + move < w.centre - 4) move = -move;
+    w.last_move = move;
+    w.step += move;
+    return w.step;
 }
 
-static std::vector<MelodyNote> walk_bar(Rng& rng, const std::vector<int>& rhythm, int chord, int& step,
-                                        int centre) {
+static std::vector<MelodyNote> walk_bar(Rng& rng, const std::vector<int>& rhythm, int chord, Walker& w) {
     std::vector<MelodyNote> notes;
     int at = 0;
     for (std::size_t i = 0; i < rhythm.size(); i++) {
         int len = rhythm[i];
         if (len > 0) {
-            step = walk(rng, step, centre);
-            if (i == 0 || len >= 3) step = nearest_chord_step(chord, step);
+            int before = w.step, step = walk(rng, w);
+            if (i == 0 || len >= 3) {
+                w.step = step = nearest_chord_step(chord, step);
+                w.last_move = step - before;
+            }
             notes.push_back({at, len, step});
         }
         at += len < 0 ? -len : len;
@@ -88,9 +99,9 @@ static void close_phrase(std::vector<MelodyNote>& notes, int last_chord, int cen
 
 Phrase make_phrase(Rng& rng, const int* prog, int beats, int centre, int busy) {
     const BarRole* plan = PLANS[rng.below(4)];
-    int step = nearest_chord_step(prog[0], centre);
+    Walker w = {nearest_chord_step(prog[0], centre), 0, centre};
     std::vector<MelodyNote> motif[2];
-    for (int m = 0; m < 2; m++) motif[m] = walk_bar(rng, bar_rhythm(rng, FRESH, beats, busy), prog[m], step, centre);
+    for (int m = 0; m < 2; m++) motif[m] = walk_bar(rng, bar_rhythm(rng, FRESH, beats, busy), prog[m], w);
     Phrase phrase(8);
     for (int bar = 0; bar < 8; bar++) {
         BarRole role = plan[bar];
@@ -98,7 +109,7 @@ Phrase make_phrase(Rng& rng, const int* prog, int beats, int centre, int busy) {
             int m = role == MOTIF_0 ? 0 : 1;
             phrase[bar] = shift_bar(motif[m], prog[m], prog[bar]);
         } else {
-            phrase[bar] = walk_bar(rng, bar_rhythm(rng, role, beats, busy), prog[bar], step, centre);
+            phrase[bar] = walk_bar(rng, bar_rhythm(rng, role, beats, busy), prog[bar], w);
         }
         if (role == END) close_phrase(phrase[bar], prog[7], centre);
     }

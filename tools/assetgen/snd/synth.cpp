@@ -46,7 +46,7 @@ static double frequency(const Tone& t, double time) {
 static double oscillator(Wave wave, double phase, float duty) {
     switch (wave) {
     case WAVE_SINE: return std::sin(TAU * phase);
-    case WAVE_SQUARE: return phase < duty ? 1.0 : -1.0;
+    case WAVE_SQUARE: return (phase < duty ? 1.0 : -1.0) + 1.0 - 2.0 * duty;  // zero mean at any duty
     case WAVE_TRIANGLE: return phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase;
     case WAVE_SAW: return 2.0 * phase - 1.0;
     default: return 0.0;
