@@ -1,0 +1,145 @@
+// Settings and records files: the integer reader, the two-digit groups,
+// record cells and whole-file atomic writes.
+#include "game/files.h"
+#include "game/state.h"
+#include "support/game_fixture.h"
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+// Reads every value a text yields, with a sentinel for what could not be read.
+std::vector<int> read_all(const std::string& text, int n) {
+    FILE* fp = tmpfile();
+    fwrite(text.data(), 1, text.size(), fp);
+    rewind(fp);
+    std::vector<int> v(n, -777);
+    read_ints(fp, v.data(), n);
+    fclose(fp);
+    return v;
+}
+
+TEST(ReadInt, Tokens) {
+    struct Case {
+        const char* text;
+        std::vector<int> want;
+    } cases[] = {
+        {"1\r\n2\r\n3\r\n", {1, 2, 3}},
+        {"  -5 +7\t\n0", {-5, 7, 0}},
+        {"\xEF\xBB\xBF" "42\n43\n", {42, 43, -777}},          // byte-order mark skipped
+        {"4 x 5 6", {4, -777, -777, -777}},                     // a non-number ends the reading
+        {"2147483647 -2147483648 1", {INT_MAX, INT_MIN, 1}},
+        {"2147483648 9", {-777, -777}},                         // out of range ends it too
+        {"99999999999999999999 9", {-777, -777}},
+        {"7 - 8", {7, -777, -777}},
+        {"", {-777}},
+        {"12abc 5", {12, -777, -777}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(read_all(c.text, (int)c.want.size()), c.want) << "text: " << c.text;
+}
+
+TEST(ReadInt, RewindReadsAgain) {
+    FILE* fp = tmpfile();
+    fputs("3 oops", fp);
+    rewind(fp);
+    int a = 0, b = 0;
+    EXPECT_TRUE(read_int(fp, &a));
+    EXPECT_FALSE(read_int(fp, &b));
+    rewind_stream(fp);
+    EXPECT_TRUE(read_int(fp, &b));
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 3);
+    fclose(fp);
+    EXPECT_FALSE(read_int(nullptr, &a));
+}
+
+TEST(Groups, RaiseTable) {
+    struct Case {
+        int v, d, raised, group_after;
+    } cases[] = {
+        {0, 0, 1, 1},
+        {0, 3, 1000000, 1},
+        {98, 0, 99, 99},
+        {99, 0, 99, 99},              // a full group never carries into the next
+        {9900, 1, 9900, 99},
+        {99999999, 2, 99999999, 99},
+        {105, 1, 205, 2},
+        {5, 4, 5, 0},                 // difficulties outside 0..3 change nothing
+        {5, -1, 5, 0},
+    };
+    for (const Case& c : cases) {
+        int r = raise_group(c.v, c.d);
+        EXPECT_EQ(r, c.raised) << c.v << " group " << c.d;
+        EXPECT_EQ(group_of(r, c.d), c.group_after) << c.v << " group " << c.d;
+    }
+}
+
+TEST(Records, CellAddressing) {
+    auto g = std::make_unique<GameState>();
+    EXPECT_EQ(score_cell(*g, 0, 0, 0), &g->scoh[0]);
+    EXPECT_EQ(score_cell(*g, 2, 3, SC_RUNS), &g->scoh[120 * 2 + 20 * 3 + 4]);
+    EXPECT_EQ(score_cell(*g, 8, 5, 19), &g->scoh[1079]);
+    for (auto [b, c, f] : {std::tuple{9, 0, 0}, {0, 6, 0}, {0, 0, 20}, {-1, 0, 0}, {0, 8, 0}})
+        EXPECT_EQ(score_cell(*g, b, c, f), nullptr) << b << " " << c << " " << f;
+}
+
+class FilesInFolder : public ::testing::Test {
+protected:
+    HeadlessGame game;
+};
+
+TEST_F(FilesInFolder, SettingsAndRecordsRoundTrip) {
+    ASSERT_EQ(game.start(), 0);
+    GameState& g = *game.g;
+    for (int i = 0; i < CFIG_N; i++) g.cfig[i] = i * 37 - 100;
+    for (int i = 0; i < SCOH_N; i++) g.scoh[i] = i * 1001;
+    write_settings(g);
+    write_records(g);
+    ASSERT_EQ(g.quit, 0);
+    EXPECT_FALSE(std::filesystem::exists(game.path("sys/config.txt.tmp")));
+
+    auto back = std::make_unique<GameState>();
+    back->fp_config = g.fp_config;
+    back->fp_score = g.fp_score;
+    read_settings(*back);
+    read_records(*back);
+    for (int i = 0; i < CFIG_N; i++) EXPECT_EQ(back->cfig[i], g.cfig[i]);
+    for (int i = 0; i < SCOH_N; i++) ASSERT_EQ(back->scoh[i], g.scoh[i]) << i;
+    back->fp_config = back->fp_score = nullptr;
+
+    std::string text = read_text(game.path("sys/config.txt"));
+    EXPECT_EQ(text.substr(0, 11), "-100\r\n-63\r\n");
+}
+
+TEST_F(FilesInFolder, ShortSettingsFileKeepsTheRest) {
+    write_text(game.path("sys/config.txt"), "2\n1\n");
+    ASSERT_EQ(game.start(), 0);
+    GameState& g = *game.g;
+    EXPECT_EQ(g.cfig[0], 2);
+    EXPECT_EQ(g.cfig[1], 1);
+    for (int i = 2; i < CFIG_N; i++) EXPECT_EQ(g.cfig[i], 0);
+    g.cfig[5] = 55;
+    write_text(game.path("sys/config.txt"), "3 0 1");
+    reread_settings(g);
+    EXPECT_EQ(g.cfig[0], 3);
+    EXPECT_EQ(g.cfig[2], 1);
+    EXPECT_EQ(g.cfig[5], 55);  // not in the file: left as it was
+}
+
+TEST_F(FilesInFolder, FailedWriteEndsWithOneAndKeepsOldFile) {
+    ASSERT_EQ(game.start(), 0);
+    GameState& g = *game.g;
+    std::string before = read_text(game.path("sys/score.txt"));
+    // A folder where the temporary file must go makes the write fail.
+    std::filesystem::create_directory(game.path("sys/score.txt.tmp"));
+    write_records(g);
+    EXPECT_EQ(g.quit, 1);
+    EXPECT_EQ(g.exit_code, 1);
+    EXPECT_EQ(read_text(game.path("sys/score.txt")), before);
+}
+
+}  // namespace
