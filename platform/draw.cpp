@@ -3,6 +3,8 @@
 #include "platform/platform.h"
 #include <cmath>
 
+static const float MAX_ZOOMED = 16384.0f;
+
 int clamp_int(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 unsigned PackColor(int r, int g, int b) {
@@ -76,6 +78,7 @@ int DrawImageRotoZoom(int x, int y, double scale, double angle, int handle, int 
     const Image* im = find_image(handle);
     if (!im || !std::isfinite(scale) || !std::isfinite(angle) || scale <= 0.0) return -1;
     float w = (float)(im->src.w * scale), h = (float)(im->src.h * scale);
+    if (w > MAX_ZOOMED || h > MAX_ZOOMED) return -1;  // far larger than the screen
     SDL_FRect dst{(float)x - w / 2, (float)y - h / 2, w, h};
     copy_image(*im, im->src, dst, angle * 180.0 / M_PI, mirror == 1);
     return 0;

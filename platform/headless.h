@@ -28,4 +28,5 @@ long HeadlessTextRenders();
 
 // The back buffer: 0xAARRGGBB of one pixel, or the whole frame as PNG.
 uint32_t HeadlessReadPixel(int x, int y);
+bool HeadlessReadFrame(std::vector<uint32_t>& pixels);  // 640 x 480, row by row
 bool HeadlessSavePng(const char* path);

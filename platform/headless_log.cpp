@@ -76,6 +76,11 @@ uint32_t HeadlessReadPixel(int x, int y) {
     return pixel;
 }
 
+bool HeadlessReadFrame(std::vector<uint32_t>& pixels) {
+    pixels.resize(SCREEN_W * SCREEN_H);
+    return read_back_buffer(SDL_Rect{0, 0, SCREEN_W, SCREEN_H}, pixels.data());
+}
+
 bool HeadlessSavePng(const char* path) {
     if (!path) return false;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_W, SCREEN_H, 32, SDL_PIXELFORMAT_ARGB8888);

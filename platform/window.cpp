@@ -29,7 +29,7 @@ static bool display_is_60hz() {
 }
 
 static bool open_window() {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0 &&
         SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
         return false;
@@ -52,7 +52,7 @@ static bool open_window() {
 // Headless: no window and no audio device; the software renderer draws into
 // a surface of our own.
 static bool open_headless() {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) return false;
     g_session.headless_surface =
         SDL_CreateRGBSurfaceWithFormat(0, SCREEN_W, SCREEN_H, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -71,9 +71,11 @@ TEST_F(MiscTest, PadKeysAndCloseComeFromTheCaller) {
 
 // The number of pixels in the box (0, 0)-(w, h) that are not black.
 int lit_pixels(int w, int h) {
+    std::vector<uint32_t> frame;
+    EXPECT_TRUE(HeadlessReadFrame(frame));
     int lit = 0;
     for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) lit += rgb_of(HeadlessReadPixel(x, y)) != 0;
+        for (int x = 0; x < w; x++) lit += rgb_of(frame[y * 640 + x]) != 0;
     return lit;
 }
 
