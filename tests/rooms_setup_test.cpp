@@ -1,0 +1,204 @@
+// Stage set-up: the room-file reader, the title room's unlock matrix, the
+// abilities, the other fixed rooms and the last floor.
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include "game/state.h"
+#include "objects/table.h"
+#include "rooms/room_file.h"
+#include "rooms/rooms.h"
+
+namespace {
+
+struct SetupTest : ::testing::Test {
+    std::unique_ptr<GameState> gp = std::make_unique<GameState>();
+    GameState& g = *gp;
+    void SetUp() override { ASSERT_EQ(chdir(RUN_DIR), 0); }
+    void TearDown() override {
+        FILE** all[] = {&g.fp_start, &g.fp_rensyuu, &g.fp_settei, &g.fp_seiseki, &g.fp_result, &g.fp_last};
+        for (FILE** f : all)
+            if (*f) std::fclose(*f), *f = nullptr;
+    }
+    void setup(int stage) {
+        g.stage = stage;
+        g.stage_time = 0;
+        stage_setup(g);
+        stage_setup_extras(g);
+    }
+};
+
+FILE* text_file(const std::string& text) {
+    FILE* f = std::tmpfile();
+    std::fputs(text.c_str(), f);
+    std::rewind(f);
+    return f;
+}
+
+TEST_F(SetupTest, ReaderShortRowShiftsAndShortFileKeepsOldCells) {
+    for (int x = 0; x < MAP_W; x++)
+        for (int y = 0; y < MAP_H; y++) g.map[x][y] = 77;
+    std::string text = "5 6 7\r\n";           // a short first row: the next values go on in row 0
+    for (int i = 0; i < 42; i++) text += "9 ";
+    FILE* f = text_file(text);
+    read_room_map(g, f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(g.map[0][0], 5);
+    EXPECT_EQ(g.map[2][0], 7);
+    EXPECT_EQ(g.map[3][0], 9);
+    EXPECT_EQ(g.map[41][0], 9);
+    EXPECT_EQ(g.map[2][1], 9);   // 45 values in all: row 1 holds three of them
+    EXPECT_EQ(g.map[3][1], 77);  // the file ended: the rest keeps what it held
+    EXPECT_EQ(g.map[41][33], 77);
+}
+
+TEST_F(SetupTest, ReaderStopsAtAWordThatIsNoNumber) {
+    FILE* f = text_file("1 2 x 4 5");
+    read_room_map(g, f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(g.map[1][0], 2);
+    EXPECT_EQ(g.map[2][0], 0);
+    EXPECT_EQ(g.map[3][0], 0);
+}
+
+TEST_F(SetupTest, MissingRoomFileEndsTheProgram) {
+    ASSERT_EQ(chdir("/"), 0);
+    setup(STAGE_OPTIONS);
+    EXPECT_EQ(g.quit, 1);
+    EXPECT_EQ(g.exit_code, 1);
+}
+
+TEST_F(SetupTest, TitleRoomMatrix) {
+    struct Case {
+        int clears, best_chaos, game_overs, diff, reached_forest, reached_lava;
+        int chaos_cell, edit_cell, forest_cell, lava_cell;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 0, 0, -1, -1, -1, -1},
+        {1, 0, 0, 0, 0, 0, -539, -1, -1, -1},
+        {100, 23, 999, 1, 0, 0, -539, -1, -1, -1},
+        {0, 24, 0, 1, 0, 0, -1, -540, -1, -1},
+        {0, 0, 1000, 1, 0, 0, -1, -540, -1, -1},
+        {0, 0, 0, 0, 1, 0, -1, -1, -530, -1},        // Easy forest reached, on Easy
+        {0, 0, 0, 1, 1, 0, -1, -1, -1, -1},          // ... but not on Normal
+        {0, 0, 0, 1, 100, 0, -1, -1, -530, -1},      // Normal's group
+        {0, 0, 0, 3, 0, 1000000, -1, -1, -1, -534},  // Lunatic lava
+        {0, 0, 0, 4, 1, 1, -1, -1, -1, -1},          // a difficulty outside 0..3 places none
+    };
+    for (const Case& c : cases) {
+        *this->gp = GameState();
+        g.cfig[CF_CLEARS] = c.clears;
+        g.scoh[106] = c.best_chaos;
+        g.scoh[5] = c.game_overs;
+        g.diff = c.diff;
+        g.cfig[CF_REACHED + 0] = c.reached_forest;
+        g.cfig[CF_REACHED + 4] = c.reached_lava;
+        setup(STAGE_TITLE);
+        EXPECT_EQ(g.map[17][4], c.chaos_cell);
+        EXPECT_EQ(g.map[6][4], c.edit_cell);
+        EXPECT_EQ(g.map[11][8], c.forest_cell);
+        EXPECT_EQ(g.map[14][4], c.lava_cell);
+        TearDown();
+    }
+}
+
+TEST_F(SetupTest, TitleFiguresFollowTheUnlocksAndTheCharacter) {
+    g.mychar = 1;
+    g.cfig[CF_UNLOCKS] = 101;  // characters 3 and 5
+    g.e_next = 10;
+    setup(STAGE_TITLE);
+    std::vector<int> classes;
+    for (int s = 0; s < OBJ_MAX; s++)
+        if (g.esw[s]) classes.push_back(g.eclass[s]);
+    EXPECT_EQ(classes, (std::vector<int>{80, 82, 84}));
+    EXPECT_EQ(g.eclass[11], 80);  // the cursor moved on once after the clear
+    EXPECT_EQ(g.esp_x[12], 2.0);
+    EXPECT_EQ(g.econd[12][EC_MODE], 1);
+    EXPECT_EQ(g.eang[11], 2);
+    EXPECT_EQ(g.econd[11][EC_HP], 5);
+}
+
+TEST_F(SetupTest, HubAbilities) {
+    g.cfig[CF_LEVELS] = 1 + 3 * 1000 + 2 * 1000000;
+    g.cfig[CF_POWER_EXP] = 5 + 40 * 1000;
+    g.cfig[CF_MONEY] = 1234;
+    setup(STAGE_OPTIONS);
+    EXPECT_EQ(g.mycd[MC_LIFE], 6);
+    EXPECT_EQ(g.mycd[MC_BOMBS], 14);
+    EXPECT_EQ(g.mycd[MC_ROPES], 11);
+    EXPECT_EQ(g.mycd[MC_POWER], 150);
+    EXPECT_EQ(g.mycd[MC_EXP], 40);
+    EXPECT_EQ(g.mycd[MC_MONEY], 1234);
+    g.cfig[CF_LEVELS] = 40 * 1000;
+    setup(STAGE_OPTIONS);
+    EXPECT_EQ(g.mycd[MC_BOMBS], 99);
+    g.debug_mode = 1;
+    setup(STAGE_OPTIONS);
+    EXPECT_EQ(g.mycd[MC_MONEY], 999999);
+}
+
+TEST_F(SetupTest, LockedDebugLeverAndRecordBoards) {
+    setup(STAGE_OPTIONS);
+    EXPECT_EQ(g.map[13][12], -1031);
+    g.cfig[CF_CLEARS] = 1000000;
+    setup(STAGE_OPTIONS);
+    EXPECT_EQ(g.map[13][12], -403);
+    g.cfig[CF_UNLOCKS] = 10;  // only character 4 unlocked
+    g.rec_board = 5;
+    setup(STAGE_RECORDS);
+    EXPECT_EQ(g.map[8][12], 0);
+    EXPECT_EQ(g.map[9][12], -305);
+    EXPECT_EQ(g.map[10][12], 0);
+    EXPECT_EQ(g.rec_board, 0);
+}
+
+TEST_F(SetupTest, BetweenFloorLookAndObjects) {
+    setup(-992);  // after floor 8: forest
+    int forest = 0;
+    for (int x = 0; x < MAP_W; x++)
+        for (int y = 0; y < MAP_H; y++) forest += g.map[x][y] >= 11 && g.map[x][y] <= 16;
+    EXPECT_GT(forest, 0);
+    setup(-984);  // after floor 16: flooded
+    EXPECT_EQ(g.mcd[3][12], -100);
+    setup(-996);  // after floor 4: plain
+    EXPECT_EQ(g.mcd[3][12], 0);
+    EXPECT_EQ(g.map[0][0] % 10 <= 6 && g.map[0][0] < 11, true);
+
+    g.rescued_cls = 382;
+    g.cfig[CF_UNLOCKS] = 9;
+    g.mycd[MC_EXP] = 100;
+    setup(-990);
+    EXPECT_EQ(g.cfig[CF_UNLOCKS], 9);  // already 9: stays
+    std::vector<int> classes;
+    for (int s = 0; s < OBJ_MAX; s++)
+        if (g.esw[s]) classes.push_back(g.eclass[s]);
+    EXPECT_EQ(classes, (std::vector<int>{82, 232, 52, 290}));
+    g.rescued_cls = 383;
+    g.mycd[MC_EXP] = 99;
+    setup(-990);
+    EXPECT_EQ(g.cfig[CF_UNLOCKS], 19);
+}
+
+TEST_F(SetupTest, LastFloorAndPractice) {
+    g.map[5][5] = 7;
+    g.e_next = 300;
+    setup(25);
+    EXPECT_EQ(g.esw[2], 1);
+    EXPECT_EQ(g.eclass[2], 49);
+    EXPECT_EQ(g.econd[2][EC_HP], 30);
+    EXPECT_EQ(g.e_next, 3);
+    EXPECT_EQ(g.exit_cx, 38);
+    EXPECT_EQ(g.exit_cy, 6);
+    EXPECT_EQ(g.mcd[1][31], -99);
+    EXPECT_EQ(g.mcd[40][32], -99);
+    EXPECT_EQ(g.mcd[0][31], 0);
+    EXPECT_EQ(g.my_x, 640);
+    EXPECT_EQ(g.cam_y, 896);
+    setup(STAGE_PRACTICE);
+    int n = 0;
+    for (int s = 0; s < OBJ_MAX; s++) n += g.esw[s];
+    EXPECT_EQ(n, 6);
+}
+
+}  // namespace
