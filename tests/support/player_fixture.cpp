@@ -8,8 +8,6 @@ void PlayerTest::SetUp() {
     HeadlessLogEnable(true);
     ASSERT_EQ(OpenPlatform(), 0);
     SelectDrawTarget(-2);
-    gp = std::make_unique<GameState>();
-    for (int i = 0; i < SE_MAX; i++) gp->SeSound[i] = SOUND_BASE + i;
     place(320.0, 384.0);
     HeadlessLogClear();
 }
@@ -20,11 +18,9 @@ void PlayerTest::TearDown() {
 }
 
 void PlayerTest::place(double x, double y, int stage) {
+    gp = std::make_unique<GameState>();
     GameState& s = *gp;
-    for (auto& col : s.map)
-        for (int& v : col) v = 0;
-    for (auto& col : s.mcd)
-        for (int& v : col) v = 0;
+    for (int i = 0; i < SE_MAX; i++) s.SeSound[i] = SOUND_BASE + i;
     s.stage = stage;
     s.stage_time = 5;
     s.in_play = 1;

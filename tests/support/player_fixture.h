@@ -20,7 +20,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The player free and standing at (x, y) in the given room, the map empty.
+    // A fresh record: the player free at (x, y) in the given room, the map empty.
     void place(double x, double y, int stage = STAGE_PRACTICE);
     void fill(int c0, int r0, int c1, int r1, int code);   // inclusive rectangle of map cells
     void floor_row(int r, int code = 1) { fill(0, r, MAP_W - 1, r, code); }
