@@ -126,7 +126,7 @@ void draw_body(Painter& p, const Look& l, const Joints& j, double top, double hi
 void draw_hair_back(Painter& p, const Look& l, const Joints& j) {
     double hx = j.head_x, hy = j.head_y;
     switch (l.hair_style) {
-    case HAIR_LONG: p.poly({hx - 7, hy - 2, hx + 1, hy - 2, hx + 1, hy + 13, hx - 7, hy + 12}, l.hair); break;
+    case HAIR_LONG: p.poly({hx - 7.5, hy - 2, hx - 1, hy - 2, hx - 2.5, hy + 13, hx - 8.5, hy + 11}, l.hair); break;
     case HAIR_PONY:
         p.ell(hx - 8, hy + 1, 2.5, 2.2, l.hair);
         p.poly({hx - 9, hy + 1, hx - 6, hy + 1, hx - 9, hy + 10, hx - 11, hy + 8}, l.hair);
