@@ -22,14 +22,15 @@ Canvas explosion(int f) {   // 96 x 96: flash, fireball, break-up, last puffs
     Canvas c(96, 96);
     Rng r(400 + f);
     double grow = 18 + f * 9;
-    glow(c, 48, 48, grow * 0.5, grow + 8, with_alpha(hex(0xFF6020), 220 - f * 40));
+    if (f < 2) c.ellipse(48, 48, grow, grow, hex(0xF06020));
     for (int i = 0; i < 9; i++) {
         double a = i * 0.7 + f, d = grow * (0.35 + r.unit() * 0.4);
         double x = 48 + std::cos(a) * d, y = 48 + std::sin(a) * d, rad = 9 + r.unit() * 6 - f * 1.5;
         c.ellipse(x, y, rad, rad, f < 2 ? hex(0xFFA030) : hex(0x807068));
         c.ellipse(x - 2, y - 2, rad * 0.6, rad * 0.6, f < 2 ? hex(0xFFE890) : hex(0xA09890));
     }
-    if (f == 0) glow(c, 48, 48, 10, 22, hex(0xFFFFFF));
+    if (f == 0) c.ellipse(48, 48, 12, 12, hex(0xFFFFF0));
+    finish_sprite(c, hex(0x401810));
     return c;
 }
 

@@ -107,7 +107,7 @@ Canvas title_logo() {
     // a comet tail behind the lettering
     for (int i = 0; i < 60; i++) {
         double t = i / 60.0;
-        c.ellipse(40 + t * 400, 140 - std::sin(t * M_PI) * 30, 3 + t * 3, 2 + t * 2, with_alpha(hex(0xFFE890), int(60 + t * 160)));
+        c.ellipse(40 + t * 400, 140 - std::sin(t * M_PI) * 30, 3 + t * 3, 2 + t * 2, mix(hex(0x705828), hex(0xFFF0A0), t));
     }
     star(c, 446, 110, 16, 6, hex(0xFFF4B0));
     letter(c, m, x + 3, y + 4, hex(0x301848), hex(0x301848), 4, hex(0x301848));   // drop shadow
