@@ -1,0 +1,263 @@
+// The per-frame bookkeeping: timers of invulnerability, recoil, knock-down
+// and death; the vanished ledge, carried bomb and character, glide, water,
+// lava and the fall out of the map.
+#include "player/stretches.h"
+#include "support/player_fixture.h"
+
+namespace {
+
+class State : public PlayerTest {
+protected:
+    int count(int cls) {
+        int n = 0;
+        for (int s = 0; s < OBJ_MAX; s++) n += g().esw[s] && g().eclass[s] == cls;
+        return n;
+    }
+    int find(int cls) {
+        for (int s = 0; s < OBJ_MAX; s++)
+            if (g().esw[s] && g().eclass[s] == cls) return s;
+        return -1;
+    }
+    // Frames of the state step until the word reaches the value (at most n).
+    int frames_until(int word, int value, int n = 1000) {
+        for (int f = 1; f <= n; f++) {
+            player_state_step(g());
+            if (g().mycd[word] == value) return f;
+        }
+        return -1;
+    }
+};
+
+TEST_F(State, InvulnerabilityNeverRestsAtOne) {
+    place(320.0, 384.0, 1);
+    g().mycd[MC_INVULN] = 60;
+    std::vector<int> seen;
+    for (int f = 0; f < 60; f++) {
+        player_state_step(g());
+        seen.push_back(g().mycd[MC_INVULN]);
+    }
+    EXPECT_EQ(seen[0], 59);
+    EXPECT_EQ(seen[57], 2);
+    EXPECT_EQ(seen[58], 0);
+    for (int v : seen) EXPECT_NE(v, 1);
+    // 500 and above stand still
+    g().mycd[MC_INVULN] = 500;
+    player_state_step(g());
+    EXPECT_EQ(g().mycd[MC_INVULN], 500);
+}
+
+TEST_F(State, RecoilTimeline) {
+    place(320.0, 384.0, 1);
+    g().mycd[MC_STATE] = 1;
+    g().mysp_x = -2.5;
+    EXPECT_EQ(frames_until(MC_STATE, 0), 19);
+    // friction 0.95 a frame; the step moves the player by the slowed speed
+    place(320.0, 384.0, 1);
+    g().mycd[MC_STATE] = 100;
+    g().mysp_x = 2.0;
+    player_state_step(g());
+    EXPECT_DOUBLE_EQ(g().mysp_x, 1.9);
+    EXPECT_DOUBLE_EQ(g().my_x, 321.9);
+    EXPECT_EQ(frames_until(MC_STATE, 0), 39);
+    // a slow recoil stops below 0.1
+    place(320.0, 384.0, 1);
+    g().mycd[MC_STATE] = 5;
+    g().mysp_x = 0.105;
+    player_state_step(g());
+    EXPECT_EQ(g().mysp_x, 0.0);
+}
+
+TEST_F(State, KnockDownTimeline) {
+    struct Case {
+        int start, equip, debug, frames, sparkles;
+    } cases[] = {
+        {1000, 0, 0, 200, 6}, {1000, 100000000, 0, 62, 6}, {1000, 0, 1, 2, 6}, {1001, 0, 0, 199, 0},
+    };
+    for (const Case& c : cases) {
+        place(320.0, 390.7, 1);
+        g().mycd[MC_STATE] = c.start;
+        g().mycd[MC_EQUIP] = c.equip;
+        g().debug_mode = c.debug;
+        g().mysize_y = 5;
+        g().myac_y = 0.0;  // held in place for the count
+        EXPECT_EQ(frames_until(MC_STATE, 0), c.frames) << c.start << " " << c.equip << c.debug;
+        EXPECT_EQ(count(591), c.sparkles);
+        EXPECT_DOUBLE_EQ(g().my_y, 384.0);  // the centre of its row
+        EXPECT_EQ(g().mysize_x, 8);
+        EXPECT_EQ(g().mysize_y, 14);
+    }
+    // dust every 10 counts while sliding fast
+    place(320.0, 384.0, 1);
+    g().mycd[MC_STATE] = 1003;
+    g().mysp_x = 1.0;
+    player_state_step(g());
+    int s = find(592);
+    ASSERT_GE(s, 0);
+    EXPECT_DOUBLE_EQ(g().esp_x[s], 0.3);
+    EXPECT_EQ(g().eac_y[s], 0.05);
+}
+
+TEST_F(State, DeathTimeline) {
+    place(320.0, 384.0, 1);
+    g().mycd[MC_LIFE] = 0;
+    g().mycd[MC_CLIMB] = 1;
+    g().mycd[MC_STATE] = 1050;
+    player_state_step(g());
+    EXPECT_EQ(g().mycd[MC_STATE], 1501);  // entered and counted in one frame
+    EXPECT_EQ(g().mycd[MC_CLIMB], 0);
+    EXPECT_EQ(g().mysize_y, 5);
+    EXPECT_EQ(log_lines("HaltMusic").size(), 1u);
+    for (int f = 0; f < 500; f++) player_state_step(g());
+    EXPECT_EQ(g().mycd[MC_STATE], 1900);
+    EXPECT_EQ(log_lines("HaltMusic").size(), 1u);
+    // lives above 0 hold the count; the first frame of a stage does not die
+    // yet; a player in a door does not die
+    struct Case {
+        int life, state, stage_time, after;
+    } cases[] = {{1, 1600, 5, 1600}, {0, 0, 0, 0}, {0, 2010, 5, 2010}, {-3, 0, 1, 1501}};
+    for (const Case& c : cases) {
+        place(320.0, 384.0, 1);
+        g().mycd[MC_LIFE] = c.life;
+        g().mycd[MC_STATE] = c.state;
+        g().stage_time = c.stage_time;
+        player_state_step(g());
+        EXPECT_EQ(g().mycd[MC_STATE], c.after) << c.life << " " << c.state;
+    }
+}
+
+TEST_F(State, VanishedLedge) {
+    struct Case {
+        double x;
+        int ang, wall_col, wall;
+        bool falls;
+    } cases[] = {
+        {328, 0, 11, 1, false}, {328, 0, 11, 0, true}, {328, 0, 11, -5, true},
+        {312, 2, 9, 1, false},  {312, 2, 9, 0, true},
+        {1327, 0, 41, 0, false},  // beyond the grid counts as the wall
+    };
+    for (const Case& c : cases) {
+        place(c.x, 384.0, 1);
+        g().myac_y = 0.0;
+        g().myang = c.ang;
+        g().map[c.wall_col][12] = c.wall;
+        player_state_step(g());
+        EXPECT_EQ(g().myac_y, c.falls ? 0.31 : 0.0) << c.x << " " << c.wall;
+    }
+}
+
+TEST_F(State, CarriedBombGoesOff) {
+    place(320.0, 384.0, 1);
+    g().myang = 2;
+    g().mycd[MC_HELD] = 320;
+    g().mycd[MC_HELD_TIME] = 230;
+    g().mycd[MC_HELD_SIZE] = 405;
+    EXPECT_EQ(frames_until(MC_HELD, 0, 20), 10);
+    int s = find(540);
+    ASSERT_GE(s, 0);
+    EXPECT_EQ(g().e_x[s], 312.0);
+    EXPECT_EQ(g().e_y[s], 388.0);
+    EXPECT_EQ(g().mycd[MC_HELD_SIZE], 0);
+    // a bomb picked up with etime 0 carries no running fuse
+    place(320.0, 384.0, 1);
+    g().mycd[MC_HELD] = 320;
+    for (int f = 0; f < 300; f++) player_state_step(g());
+    EXPECT_EQ(g().mycd[MC_HELD], 320);
+    EXPECT_EQ(g().mycd[MC_HELD_TIME], 0);
+}
+
+TEST_F(State, CarriedCharacterGetsUp) {
+    struct Case {
+        int held, hp;
+        bool leaves;
+    } cases[] = {{354, 2, true}, {354, 0, false}, {382, 5, false}};
+    for (const Case& c : cases) {
+        place(320.0, 384.0, 1);
+        g().mycd[MC_HELD] = c.held;
+        g().mycd[MC_HELD_TIME] = 1230;
+        g().mycd[MC_HELD_HP] = c.hp;
+        for (int f = 0; f < 10; f++) player_state_step(g());
+        EXPECT_EQ(g().mycd[MC_HELD], c.leaves ? 0 : c.held);
+        int s = find(c.held - 300);
+        EXPECT_EQ(s >= 0, c.leaves);
+        if (s < 0) continue;
+        EXPECT_EQ(g().e_x[s], 316.0);
+        EXPECT_EQ(g().econd[s][EC_HP], c.hp);
+        EXPECT_EQ(g().esize_y[s], 13);
+    }
+}
+
+TEST_F(State, GlideSlowsTheFall) {
+    struct Case {
+        int glide, equip, key2;
+        double sp_y;
+        double sp_after;
+        int glide_after;
+    } cases[] = {
+        {1, 0, 5, 3.0, 0.5, 2},       {60, 0, 5, 3.0, 0.5, 61},   {61, 0, 5, 3.0, 3.0, 62},
+        {61, 1000000, 5, 3.0, 0.5, 62}, {181, 1000000, 5, 3.0, 3.0, 182}, {10, 0, 0, 3.0, 3.0, 11},
+        {498, 0, 0, 3.0, 3.0, 0},     {10, 0, 5, 0.0, 0.0, 0},
+    };
+    for (const Case& c : cases) {
+        place(320.0, 384.0, 1);
+        g().mycd[MC_GLIDE] = c.glide;
+        g().mycd[MC_EQUIP] = c.equip;
+        g().key2 = c.key2;
+        g().mysp_y = c.sp_y;
+        player_state_step(g());
+        EXPECT_EQ(g().mysp_y, c.sp_after) << c.glide;
+        EXPECT_EQ(g().mycd[MC_GLIDE], c.glide_after) << c.glide;
+    }
+}
+
+TEST_F(State, WaterLavaAndTheFallOut) {
+    place(320.0, 384.0, 1);
+    g().mcd[10][12] = -100;
+    g().my_x0 = 320.0;
+    g().my_y0 = 340.0;  // the cell above: dry
+    g().mysp_y = 2.0;
+    player_state_step(g());
+    double v = 2.0 - (0.31 - 0.06);
+    EXPECT_DOUBLE_EQ(g().mysp_y, v - 0.04 * v);
+    EXPECT_EQ(sounds(), std::vector<int>{SE_SPLASH});
+
+    place(320.0, 384.0, 1);
+    g().mcd[10][12] = -99;
+    g().mysp_x = 2.0;
+    player_state_step(g());
+    EXPECT_EQ(g().mycd[MC_LIFE], 0);
+    EXPECT_EQ(g().mysp_x, 0.0);
+    EXPECT_DOUBLE_EQ(g().my_y, 384.0 - 0.36);
+    EXPECT_EQ(sounds(), std::vector<int>{SE_HURT});
+
+    place(320.0, 1160.0, 1);
+    g().mysp_y = 9.0;
+    player_state_step(g());
+    EXPECT_EQ(g().my_y, 1152.0);
+    EXPECT_EQ(g().myac_y, 0.0);
+    EXPECT_EQ(g().mycd[MC_LIFE], 0);
+    EXPECT_EQ(sounds(), std::vector<int>{SE_HURT});
+}
+
+TEST_F(State, SignAndPowerDrain) {
+    struct Case {
+        int code, sign;
+    } cases[] = {{-1000, -1000}, {-1500, -1500}, {-999, 0}, {-499, -499}, {-300, -300}, {-299, 0}, {-515, 0}};
+    for (const Case& c : cases) {
+        place(320.0, 384.0, 1);
+        g().map[10][12] = c.code;
+        player_state_step(g());
+        EXPECT_EQ(g().sign_code, c.sign) << c.code;
+    }
+    struct Drain {
+        int stage, mytime, power, after;
+    } drains[] = {{1, 178, 5, 4}, {1, 179, 5, 5}, {25, 178, 5, 4}, {101, 178, 5, 5}, {1, 178, 0, 0}};
+    for (const Drain& d : drains) {
+        place(320.0, 384.0, d.stage);
+        g().mytime = d.mytime;
+        g().mycd[MC_POWER] = d.power;
+        player_state_step(g());
+        EXPECT_EQ(g().mycd[MC_POWER], d.after) << d.stage << " " << d.mytime;
+    }
+}
+
+}  // namespace
