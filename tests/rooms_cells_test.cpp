@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include "game/state.h"
 #include "rooms/cells.h"
+#include "rooms/tiles.h"
 
 namespace {
 
@@ -26,6 +27,33 @@ TEST(Cells, OutsideAnswersTheCallersValueAndWritesNothing) {
     for (int c = 0; c < MAP_W; c++)
         for (int r = 0; r < MAP_H; r++)
             ASSERT_TRUE(g.map[c][r] == 0 && g.mcd[c][r] == 0 && g.matp[c][r] == 0);
+}
+
+TEST(TileCodes, ClassTable) {
+    struct Case { int code; bool solid, breakable, climbable, door, sign, blast_proof; };
+    const Case cases[] = {
+        {1, true, true, false, false, false, false},      {2, true, false, false, false, false, false},
+        {3, true, true, false, false, false, false},      {100, true, false, false, false, false, false},
+        {173, true, true, false, false, false, false},    {0, false, false, false, false, false, false},
+        {-1, false, false, false, false, false, false},   {-2, false, false, false, false, false, true},
+        {-5, false, false, true, false, false, false},    {-9, false, false, true, false, false, false},
+        {-20, false, false, false, false, false, false},  {-57, false, false, false, false, false, false},
+        {-301, false, false, false, false, true, false},  {-403, false, false, false, false, true, false},
+        {-500, false, false, false, true, false, true},   {-999, false, false, false, true, false, true},
+        {-1000, false, false, false, false, true, false}, {-1600, false, false, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tile_solid(c.code), c.solid) << c.code;
+        EXPECT_EQ(tile_passable(c.code), !c.solid) << c.code;
+        EXPECT_EQ(tile_breakable(c.code), c.breakable) << c.code;
+        EXPECT_EQ(tile_climbable(c.code), c.climbable) << c.code;
+        EXPECT_EQ(tile_door(c.code), c.door) << c.code;
+        EXPECT_EQ(tile_sign_code(c.code), c.sign) << c.code;
+        EXPECT_EQ(tile_blast_proof(c.code), c.blast_proof) << c.code;
+    }
+    EXPECT_TRUE(mcd_water(-100));
+    EXPECT_TRUE(mcd_lava(-99));
+    EXPECT_FALSE(mcd_water(-98) || mcd_lava(-98));
 }
 
 }  // namespace
