@@ -9,6 +9,10 @@
 void HeadlessEnable(bool on);
 bool HeadlessActive();
 
+// Every OpenPlatform starts the random generator from the last seed and the
+// clock from the last start date; ClosePlatform lets go of pad, keys and the
+// closed window.
+
 // Input fed per frame by the caller; held until changed.
 void HeadlessSetPad(int bits);
 void HeadlessSetKey(int scan_code, bool down);
@@ -19,6 +23,26 @@ void HeadlessSetClock(int year, int month, int day, int hour, int minute, int se
 void HeadlessSeed(uint64_t seed);           // RandomUpTo's generator
 
 // Call log: one line per draw, sound and music call, with its arguments.
+// It is cleared when OpenPlatform starts a session and kept after
+// ClosePlatform, so a finished run can still be read.
+// Log lines, one per call, arguments as the game passed them (colours as six
+// hex digits RRGGBB, angles in radians):
+//   ClearDrawTarget
+//   PresentFrame
+//   SetBlending MODE STRENGTH
+//   SetDrawTint R G B
+//   DrawImage X Y h=H
+//   DrawImageMirrored X Y h=H
+//   DrawImageRotoZoom X Y scale=S angle=A h=H mirror=M      (S, A with 4 decimals)
+//   DrawImagePart X Y SX SY W H h=H mirror=M
+//   DrawRectangle X1 Y1 X2 Y2 col=RRGGBB fill=F
+//   DrawText X Y col=RRGGBB TEXT                            (TEXT as formatted)
+//   CaptureDrawTarget X1 Y1 X2 Y2 h=H
+//   SetSoundLevel h=H level=L
+//   StartSound h=H voice=V                                  (V = -1: no such sound)
+//   StartMusicFile PATH
+//   HaltMusic
+//   SetMusicLevel L
 void HeadlessLogEnable(bool on);
 const std::vector<std::string>& HeadlessLog();
 void HeadlessLogClear();

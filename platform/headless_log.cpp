@@ -1,23 +1,5 @@
 // The headless controls and the call log.
-//
-// Log lines, one per call, arguments as the game passed them (colours as six
-// hex digits RRGGBB, angles in radians):
-//   ClearDrawTarget
-//   PresentFrame
-//   SetBlending MODE STRENGTH
-//   SetDrawTint R G B
-//   DrawImage X Y h=H
-//   DrawImageMirrored X Y h=H
-//   DrawImageRotoZoom X Y scale=S angle=A h=H mirror=M      (S, A with 4 decimals)
-//   DrawImagePart X Y SX SY W H h=H mirror=M
-//   DrawRectangle X1 Y1 X2 Y2 col=RRGGBB fill=F
-//   DrawText X Y col=RRGGBB TEXT                            (TEXT as formatted)
-//   CaptureDrawTarget X1 Y1 X2 Y2 h=H
-//   SetSoundLevel h=H level=L
-//   StartSound h=H voice=V                                  (V = -1: no such sound)
-//   StartMusicFile PATH
-//   HaltMusic
-//   SetMusicLevel L
+// The log's line format is described in platform/headless.h.
 #include "platform/headless.h"
 #include "platform/internal.h"
 #include <SDL_image.h>
