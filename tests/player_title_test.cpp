@@ -1,0 +1,144 @@
+// The title start: the figure, the start press and the countdown; the
+// music choice.
+#include "game/game.h"
+#include "player/player.h"
+#include "player/stretches.h"
+#include "support/game_fixture.h"
+#include "support/player_fixture.h"
+
+namespace {
+
+TEST(TitleStart, PlayBegins98FramesAfterThePress) {
+    HeadlessGame game;
+    ASSERT_EQ(game.start(), 0);
+    GameState& g = *game.g;
+    ASSERT_TRUE(game.step(0));  // the title room's first frame
+    EXPECT_EQ(g.esw[87], 1);
+    EXPECT_EQ(g.eclass[87], 80);
+    EXPECT_EQ(g.econd[87][EC_MODE], 87);
+    EXPECT_EQ(g.econd[87][EC_HP], 5);
+    ASSERT_TRUE(game.step(0, 20));
+    EXPECT_DOUBLE_EQ(g.e_y[87], 32.0 + 20.0);  // lowered a pixel a frame
+    EXPECT_DOUBLE_EQ(g.my_y, g.e_y[87]);
+    HeadlessLogEnable(true);
+    HeadlessLogClear();
+    ASSERT_TRUE(game.step(PAD_3));  // the press frame
+    EXPECT_EQ(g.start_cnt, 2);
+    EXPECT_EQ(g.key3, 2);           // taken by the start
+    EXPECT_EQ(g.scene, SCENE_PLAY); // so no pause
+    std::string power_up = "StartSound h=" + std::to_string(g.SeSound[SE_POWER_UP]) + " ";
+    bool heard = false;
+    for (const std::string& l : HeadlessLog()) heard = heard || l.rfind(power_up, 0) == 0;
+    EXPECT_TRUE(heard);
+    HeadlessLogEnable(false);
+    int frames = 0;
+    while (g.in_play == 0 && frames < 200) {
+        ASSERT_TRUE(game.step(PAD_1));  // further presses do nothing
+        frames++;
+    }
+    EXPECT_EQ(frames, 98);
+    EXPECT_EQ(g.start_cnt, 0);
+    EXPECT_EQ(g.esw[87], 0);
+    EXPECT_NEAR(g.my_x, 32.0, 4.0);  // placed at (32, 384); the update of that frame ran
+}
+
+TEST(TitleStart, PressOnTheFirstFrame) {
+    auto g = std::make_unique<GameState>();
+    g->key4 = 1;
+    g->key_l = 5;
+    title_start(*g);
+    EXPECT_EQ(g->start_cnt, 2);
+    EXPECT_EQ(g->esw[87], 1);
+    EXPECT_EQ(g->key4, 2);
+    EXPECT_EQ(g->key_l, 2);
+    EXPECT_EQ(g->key_r, 2);  // all eight are set
+    // held buttons only do not start it
+    g = std::make_unique<GameState>();
+    g->key1 = 2;
+    g->key_u = 9;
+    title_start(*g);
+    EXPECT_EQ(g->start_cnt, 0);
+}
+
+TEST(TitleStart, FigureHopsAndLands) {
+    auto g = std::make_unique<GameState>();
+    title_start(*g);
+    g->stage_time = 320;
+    title_start(*g);
+    EXPECT_EQ(g->esp_y[87], -6.0);
+    EXPECT_EQ(g->eac_y[87], 0.31);
+    EXPECT_EQ(g->econd[87][EC_MODE], 88);
+    g->stage_time = 384;
+    title_start(*g);
+    EXPECT_EQ(g->econd[87][EC_MODE], 89);
+    // only before play, only in the title room
+    g->in_play = 1;
+    g->stage_time = 100;
+    double y = g->e_y[87];
+    title_start(*g);
+    EXPECT_EQ(g->e_y[87], y);
+}
+
+class Music : public PlayerTest {};
+
+TEST_F(Music, Choice) {
+    struct Case {
+        int stage, stage_time, life, under;
+        const char* track;  // prefix of the file started, or "" for none
+    } cases[] = {
+        {1, 121, 5, 0, "bgm/floor"},   {1, 1, 5, 0, "bgm/floor"},   {1, 120, 5, 0, ""},
+        {1, 121, 5, -2, ""},           {1, 121, 0, 0, ""},          {150, 241, 1, 0, "bgm/floor"},
+        {705, 1, 1, -2, "bgm/floor"},  {0, 121, 5, 0, ""},          {-1, 121, 5, 0, ""},
+        {-999, 121, 5, 0, ""},         {25, 1, 0, 0, "bgm/last.mid"}, {25, 121, 1, 0, "bgm/last.mid"},
+        {25, 121, 0, 0, ""},           {25, 120, 5, 0, ""},
+    };
+    for (const Case& c : cases) {
+        place(320.0, 384.0, c.stage);
+        g().stage_time = c.stage_time;
+        g().mycd[MC_LIFE] = c.life;
+        g().map[10][12] = c.under;
+        HeadlessLogClear();
+        choose_music(g());
+        std::vector<std::string> halts = log_lines("HaltMusic");
+        std::vector<std::string> starts = log_lines("StartMusicFile ");
+        if (*c.track == '\0') {
+            EXPECT_TRUE(starts.empty()) << c.stage << " " << c.stage_time;
+            EXPECT_TRUE(halts.empty()) << c.stage << " " << c.stage_time;
+            continue;
+        }
+        ASSERT_EQ(starts.size(), 1u) << c.stage << " " << c.stage_time;
+        EXPECT_EQ(halts.size(), 1u);
+        EXPECT_EQ(starts[0].rfind(std::string("StartMusicFile ") + c.track, 0), 0u) << starts[0];
+    }
+}
+
+TEST_F(Music, FloorTracksComeFromThePool) {
+    std::vector<int> seen(51, 0);
+    for (int i = 0; i < 400; i++) {
+        place(320.0, 384.0, 3);
+        g().stage_time = 1;
+        HeadlessLogClear();
+        choose_music(g());
+        std::vector<std::string> starts = log_lines("StartMusicFile bgm/floor");
+        ASSERT_EQ(starts.size(), 1u);
+        int n = std::stoi(starts[0].substr(std::string("StartMusicFile bgm/floor").size(), 2));
+        ASSERT_GE(n, 0);
+        ASSERT_LE(n, 50);
+        seen[n]++;
+    }
+    EXPECT_GT(seen[0] + seen[50], 0);  // both ends of the draw reachable
+}
+
+TEST_F(Music, CursorMovesOnTheFirstFrame) {
+    place(320.0, 384.0, 1);
+    g().stage_time = 0;
+    g().e_next = 30;
+    g().esw[31] = 1;
+    music_and_title_start(g());
+    EXPECT_EQ(g().e_next, 32);
+    g().stage_time = 1;
+    music_and_title_start(g());
+    EXPECT_EQ(g().e_next, 32);
+}
+
+}  // namespace
