@@ -4,6 +4,7 @@
 #include "game/music.h"
 #include "game/state.h"
 #include "platform/platform.h"
+#include "player/player.h"
 #include <initializer_list>
 
 static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
@@ -76,9 +77,8 @@ static void return_from_run(GameState& g) {
 
 static void clear_run_values(GameState& g) {
     g.mycd[MC_INVULN] = 5;
-    for (int w : {MC_CLIMB, MC_STATE, MC_EQUIP, MC_HELD, MC_HELD_TIME, MC_HELD_HP, MC_HELD_SIZE,
-                  MC_HELD_PRICE, MC_HELD_USES})
-        g.mycd[w] = 0;
+    for (int w : {MC_CLIMB, MC_STATE, MC_EQUIP}) g.mycd[w] = 0;
+    clear_carried(g);
     for (int& e : g.myeq) e = 0;
 }
 

@@ -4,3 +4,6 @@ struct GameState;
 
 void music_and_title_start(GameState& g);  // every play frame
 void player_update(GameState& g);          // while in_play is 1
+
+// Empties the hands: the six carried-thing words become 0 together.
+void clear_carried(GameState& g);

@@ -1,14 +1,13 @@
 // The stretches of the player's update, one file each, and the small
 // helpers they share. player_update (update.cpp) calls them in order.
 #pragma once
+#include "player/player.h"
 struct GameState;
 
 // ---- shared helpers (common.cpp, carry.cpp)
 int equip_digit(const GameState& g, int k);   // digit k of MC_EQUIP
 bool upright(const GameState& g);             // neither hanging nor climbing
 void play_se(const GameState& g, int se);
-// Empties the hands: the six carried-thing words become 0 together.
-void clear_carried(GameState& g);
 // The slot that MC_RIDE names when it is a live object, else -1.
 int ridden_slot(const GameState& g);
 

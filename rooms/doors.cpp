@@ -8,6 +8,7 @@
 #include "game/state.h"
 #include "objects/table.h"
 #include "platform/platform.h"
+#include "player/player.h"
 
 static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
@@ -63,16 +64,11 @@ static const HubDoor HUB_DOORS[] = {
     {-543, STAGE_TITLE, 0, 128, 128, DOOR_PLACE},
 };
 
-static void clear_carried_words(GameState& g) {
-    g.mycd[MC_HELD] = g.mycd[MC_HELD_TIME] = g.mycd[MC_HELD_HP] = 0;
-    g.mycd[MC_HELD_SIZE] = g.mycd[MC_HELD_PRICE] = g.mycd[MC_HELD_USES] = 0;
-}
-
 // What every hub door and the end of a test play reset.
 static void reset_run_values(GameState& g) {
     g.stage_time = 0;
     g.mycd[MC_INVULN] = g.mycd[MC_CLIMB] = g.mycd[MC_STATE] = g.mycd[MC_EQUIP] = 0;
-    clear_carried_words(g);
+    clear_carried(g);
     for (int i = 0; i < MYEQ_N; i++) g.myeq[i] = 0;
 }
 
@@ -117,7 +113,7 @@ static void take_hub_door(GameState& g, int code) {
 static bool carrying_character(const GameState& g) { return in_range(g.mycd[MC_HELD], 380, 389); }
 
 static void drop_bomb_or_character(GameState& g) {
-    if (g.mycd[MC_HELD] == 320 || carrying_character(g)) clear_carried_words(g);
+    if (g.mycd[MC_HELD] == 320 || carrying_character(g)) clear_carried(g);
 }
 
 static void take_floor_exit(GameState& g) {
