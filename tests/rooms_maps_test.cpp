@@ -92,7 +92,7 @@ void expect_features_reachable(const char* name, const Map& m, int sx, int sy) {
     Reach r = reach(m, sx, sy);
     for (int x = 0; x < W; x++)
         for (int y = 0; y < H; y++)
-            if (feature(m.v[x][y])) EXPECT_TRUE(r.at[x][y]) << name << " cell " << x << "," << y << " = " << m.v[x][y];
+            if (feature(m.v[x][y])) { EXPECT_TRUE(r.at[x][y]) << name << " cell " << x << "," << y << " = " << m.v[x][y]; }
 }
 
 // Closed: every cell of the border ring of the region the room uses is solid,
@@ -103,7 +103,7 @@ void expect_closed(const char* name, const Map& m, int w, int h, std::vector<std
             bool edge = x == 0 || y == 0 || x == w - 1 || y == h - 1;
             bool gap = false;
             for (auto& g : gaps) gap = gap || (g.first == x && g.second == y);
-            if (edge && !gap) EXPECT_GE(m.v[x][y], 1) << name << " border " << x << "," << y;
+            if (edge && !gap) { EXPECT_GE(m.v[x][y], 1) << name << " border " << x << "," << y; }
         }
 }
 
@@ -179,7 +179,7 @@ TEST(RoomMaps, PracticeStage) {
     for (int x = 0; x < W; x++)
         for (int y = 0; y < H; y++) {
             if (m.v[x][y] <= -1101 && m.v[x][y] >= -1113) signs++;
-            if (m.v[x][y] == -511) EXPECT_EQ(m.v[x][y + 1] >= 1, true);
+            if (m.v[x][y] == -511) { EXPECT_EQ(m.v[x][y + 1] >= 1, true); }
         }
     EXPECT_EQ(signs, 13);
     // the practice objects' cells are open

@@ -72,7 +72,7 @@ TEST(TilesRender, TitleRoomMatchesTheStoredPicture) {
     draw_title_tiles(hg);
     std::vector<unsigned char> now = grab();
     HeadlessSavePng((std::string(RUN_DIR) + "/../title_tiles.png").c_str());
-    if (std::getenv("UPDATE_PICTURES")) ASSERT_TRUE(write_ppm(STORED, now));
+    if (std::getenv("UPDATE_PICTURES")) { ASSERT_TRUE(write_ppm(STORED, now)); }
     std::vector<unsigned char> stored = read_ppm(STORED);
     ASSERT_EQ(stored.size(), now.size()) << "no stored picture at " << STORED;
     int differ = 0;
