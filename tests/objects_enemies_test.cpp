@@ -1,0 +1,440 @@
+// The ordinary enemies' rules, one kind at a time, on a small map: speeds,
+// facing, sub-state, spawns and sounds after one or a few frames of the rule.
+#include "objects/kinds.h"
+#include "objects/table.h"
+#include "rooms/tiles.h"
+#include "support/player_fixture.h"
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+const int K = 20;   // the enemy's slot
+
+class Enemies : public PlayerTest {
+protected:
+    // An enemy in slot K at (x, y), standing, facing right, one hit point.
+    void put(int cls, double x, double y, int w, int h, int etime = 0) {
+        spawn_fixed(g(), K, cls, x, y, 0.0, 0.0, 0.0, 0.0, 0, w, h, etime);
+        g().econd[K][EC_HP] = 1;
+    }
+    void run(int frames = 1) {
+        for (int i = 0; i < frames; i++) enemy_rules(g(), K);
+    }
+    void water(int c0, int r0, int c1, int r1) {
+        for (int c = c0; c <= c1; c++)
+            for (int r = r0; r <= r1; r++) g().mcd[c][r] = MCD_WATER;
+    }
+    double sx() { return g().esp_x[K]; }
+    double sy() { return g().esp_y[K]; }
+    int ang() { return g().eang[K]; }
+    int sub() { return g().econd[K][EC_SUB]; }
+    // Seeds the generator so that the next draws RandomUpTo(n) give v, in order.
+    void draws(std::initializer_list<std::pair<int, int>> nv) {
+        for (uint64_t s = 1; s < 200000; s++) {
+            HeadlessSeed(s);
+            bool ok = true;
+            for (auto& d : nv) ok = ok && RandomUpTo(d.first) == d.second;
+            if (ok) { HeadlessSeed(s); return; }
+        }
+        FAIL() << "no seed";
+    }
+    // True when no draw was made since draws() or HeadlessSeed(seed).
+    bool untouched(uint64_t seed) {
+        int next = RandomUpTo(1 << 30);
+        HeadlessSeed(seed);
+        return next == RandomUpTo(1 << 30);
+    }
+};
+
+TEST_F(Enemies, OtherClassesAreLeftAlone) {
+    for (int cls : {19, 49, 51, 108, 308, 320, 540}) {
+        put(cls, 320, 320, 8, 8, 60);
+        g().esp_x[K] = 0.25;
+        run();
+        EXPECT_EQ(sx(), 0.25) << cls;
+        EXPECT_EQ(g().eclass[K], cls);
+    }
+}
+
+TEST_F(Enemies, WalkerEasesToItsSpeed) {
+    floor_row(11);
+    struct { int ang; double sp, want; } cases[] = {
+        {0, 0.0, 0.08}, {2, 0.0, -0.08}, {0, 0.8, 0.8}, {2, -0.8, -0.8},
+        {0, -0.8, -0.8 + 1.6 * 0.1}, {1, 0.3, 0.3}, {3, 0.0, 0.0},
+    };
+    for (auto& c : cases) {
+        put(0, 320, 330, 8, 6);
+        g().eang[K] = c.ang;
+        g().esp_x[K] = c.sp;
+        run();
+        EXPECT_DOUBLE_EQ(sx(), c.want) << c.ang << " " << c.sp;
+    }
+    put(0, 320, 330, 8, 6);
+    run(400);
+    EXPECT_NEAR(sx(), 0.8, 1e-12);
+}
+
+// One solid cell (10, 11) under the walker's row 10, open cells on both sides.
+TEST_F(Enemies, LedgeTurnTable) {
+    struct { double x; int ang; double sy; double want_sp; int want_ang; } cases[] = {
+        {330, 0, 0.0, -0.8, 2},    // right edge, facing right: turns
+        {330, 2, 0.0, -0.8, 2},    // right test finds the gap: facing left it walks on
+        {310, 2, 0.0, 0.8, 0},     // left edge, facing left: turns
+        {310, 0, 0.0, 0.8, 0},
+        {320, 0, 0.0, 0.8, 0},     // over the middle of the cell
+        {330, 0, 0.5, 0.8, 0},     // not standing: no turn
+        {310, 2, -0.5, -0.8, 2},
+    };
+    fill(10, 11, 10, 11, 1);
+    for (auto& c : cases) {
+        put(0, c.x, 320, 8, 6);
+        g().eang[K] = c.ang;
+        g().esp_x[K] = c.ang == 0 ? 0.8 : -0.8;
+        g().esp_y[K] = c.sy;
+        run();
+        EXPECT_EQ(sx(), c.want_sp) << c.x << " " << c.ang;
+        EXPECT_EQ(ang(), c.want_ang) << c.x << " " << c.ang;
+    }
+}
+
+TEST_F(Enemies, RandomWalkerStartsAndStops) {
+    floor_row(11);
+    put(1, 320, 330, 8, 6, 60);
+    draws({{2, 0}, {1, 1}, {2, 1}});       // start, to the left, no stop
+    run();
+    EXPECT_EQ(sx(), -1.0);
+    EXPECT_EQ(ang(), 2);
+    put(1, 320, 330, 8, 6, 60);
+    g().eang[K] = 2;
+    draws({{2, 0}, {1, 0}, {2, 0}});       // start to the right, then the stop
+    run();
+    EXPECT_EQ(sx(), 0.0);
+    EXPECT_EQ(ang(), 0);
+    put(1, 320, 330, 8, 6, 61);             // off the 60-frame beat: no draw
+    HeadlessSeed(5);
+    run();
+    EXPECT_TRUE(untouched(5));
+    // Landing from a fall stops it.
+    put(1, 320, 330, 8, 6, 1);
+    g().esp_x[K] = 1.0;
+    g().esp_y[K] = 1.0;
+    run();
+    EXPECT_EQ(sx(), 0.0);
+}
+
+TEST_F(Enemies, CeilingDropperCreepsTurnsAndDrops) {
+    place(320, 600);
+    floor_row(11);
+    fill(0, 9, MAP_W - 1, 9, 1);            // the ceiling over row 10
+    put(2, 320, 316, 7, 5, 1);
+    g().esp_x[K] = 0.2;
+    run();
+    EXPECT_EQ(sx(), 0.2);                   // ceiling above both sides
+    fill(11, 9, 11, 9, 0);
+    g().e_x[K] = 334;                       // e_x + 2 lies in the open column 11
+    run();
+    EXPECT_EQ(sx(), -0.2);
+    // The player below: within 224 px of its bottom it drops, beyond not.
+    for (double py : {316 + 5 + 224 + 14 - 0.1, 316 + 5 + 224 + 14 + 0.0}) {
+        put(2, 320, 316, 7, 5, 1);
+        g().my_x = 320;
+        g().my_y = py;
+        run();
+        bool dropped = py < 316 + 5 + 224 + 14;
+        EXPECT_EQ(sub(), dropped ? 1 : 0) << py;
+        EXPECT_EQ(sy(), dropped ? 0.1 : 0.0);
+        EXPECT_EQ(g().eac_y[K], dropped ? 0.1 : 0.0);
+    }
+    // Dropped and standing on the floor: a random hop.
+    put(2, 320, 347, 7, 5, 1);
+    g().econd[K][EC_SUB] = 1;
+    draws({{20, 3}, {40, 7}});
+    run();
+    EXPECT_DOUBLE_EQ(sx(), 3 * 0.1 - 1);
+    EXPECT_DOUBLE_EQ(sy(), -(7 * 0.1) - 1.01);
+}
+
+TEST_F(Enemies, FastWalkerTeleportsOnceAtHurtTen) {
+    place(320, 320);
+    floor_row(11);
+    put(3, 100, 330, 7, 5, 5);
+    g().econd[K][EC_HURT] = 10;
+    draws({{18, 12}, {14, 7}});             // cell (10 - 9 + 12, 10 - 7 + 7) = (13, 10)
+    run();
+    EXPECT_EQ(g().e_x[K], 32.0 * 13);
+    EXPECT_EQ(g().e_y[K], 32.0 * 10);
+    EXPECT_EQ(fmt_sounds(sounds()), "3 ");  // SE_THROW
+    put(3, 100, 330, 7, 5, 5);
+    g().econd[K][EC_HURT] = 10;
+    draws({{18, 9}, {14, 8}});              // (10, 11): the solid floor
+    run();
+    EXPECT_DOUBLE_EQ(g().e_x[K], 100.0);
+    EXPECT_TRUE(sounds().empty());
+    g().econd[K][EC_HURT] = 9;
+    HeadlessSeed(3);
+    run();
+    EXPECT_TRUE(untouched(3));
+    EXPECT_DOUBLE_EQ(sx(), 3.6 * 0.19);     // two frames of easing toward 3.6
+}
+
+TEST_F(Enemies, FlyersWakeAndHeadForThePlayer) {
+    struct { int cls; double v; int period; } kinds[] = {{4, 0.5, 20}, {5, 1.2, 40}};
+    for (auto& f : kinds) {
+        place(320, 320);
+        put(f.cls, 320 + 7 + 128 + 8 + 1, 320, 7, 4, 1);   // just beyond 128 px
+        run();
+        EXPECT_EQ(sub(), 0);
+        put(f.cls, 320 + 7 + 128 + 8 - 1, 320, 7, 4, 1);
+        run();
+        EXPECT_EQ(sub(), 1);
+        EXPECT_EQ(sx(), f.v);
+        EXPECT_EQ(sy(), 0.5);
+        EXPECT_EQ(ang(), 0);
+        // Awake: on the beat, with a chance of 1 in 4, toward the player.
+        g().etime[K] = f.period;
+        g().my_y = 200;
+        draws({{3, 0}});
+        run();
+        EXPECT_EQ(sx(), -f.v);
+        EXPECT_EQ(ang(), 2);
+        EXPECT_EQ(sy(), -0.5);
+        g().my_y = 400;
+        draws({{3, 2}});
+        run();
+        EXPECT_EQ(sx(), -f.v);
+        // The fast flyer turns up or down on every beat, the slow one only with the chance.
+        EXPECT_EQ(sy(), f.cls == 5 ? 0.5 : -0.5) << f.cls;
+    }
+}
+
+TEST_F(Enemies, DasherDashesStopsAndBounces) {
+    place(500, 320);
+    for (int t : {0, 20, 40, 120}) {
+        put(6, 320, 320, 6, 6, t);
+        draws({{1, 1}});
+        run();
+        EXPECT_EQ(sx(), 2.0) << t;
+        EXPECT_EQ(ang(), 0);
+        EXPECT_EQ(sy(), -2.0);
+    }
+    put(6, 320, 320, 6, 6, 60);
+    g().esp_x[K] = -2;
+    g().esp_y[K] = 2;
+    run();
+    EXPECT_EQ(sx(), 0.0);
+    EXPECT_EQ(sy(), 0.0);
+    fill(10, 9, 10, 9, 1);                  // solid 16 px above: the vertical speed flips
+    put(6, 320, 315, 6, 6, 7);
+    g().esp_y[K] = -2;
+    run();
+    EXPECT_EQ(sy(), 2.0);
+}
+
+TEST_F(Enemies, HopperLeapsAtThePlayerAheadAndLands) {
+    place(320 + 10 + 128 + 8 - 1, 330 - 11 - 64 + 1);   // far corner of the zone
+    floor_row(11);
+    put(7, 320, 341, 10, 11, 60);
+    draws({{2, 1}, {2, 1}, {30, 10}});       // no wander start or stop, then the leap
+    run();
+    EXPECT_EQ(sx(), 2.0);
+    EXPECT_DOUBLE_EQ(sy(), -(10 * 0.1) - 2);
+    EXPECT_EQ(sub(), 1);
+    // Facing away or in a hit sequence: no leap.
+    for (int variant = 0; variant < 2; variant++) {
+        put(7, 320, 341, 10, 11, 60);
+        if (variant == 0) g().eang[K] = 2;
+        else g().econd[K][EC_HIT] = 5;
+        draws({{2, 1}, {2, 1}});
+        run();
+        EXPECT_EQ(sub(), 0) << variant;
+    }
+    // In a jump: lands on solid ground while falling, not while a hit runs.
+    put(7, 320, 341, 10, 11, 3);
+    g().econd[K][EC_SUB] = 1;
+    g().esp_x[K] = 2;
+    g().esp_y[K] = 0.5;
+    g().econd[K][EC_HIT] = 3;
+    run();
+    EXPECT_EQ(sub(), 1);
+    g().econd[K][EC_HIT] = 0;
+    run();
+    EXPECT_EQ(sub(), 0);
+    EXPECT_EQ(sx(), 0.0);
+}
+
+TEST_F(Enemies, ArmouredHopperBecomesALitBombWhenWeakened) {
+    struct { int hp; int cls; } cases[] = {{31, 8}, {30, 308}, {1, 308}, {0, 8}};
+    for (auto& c : cases) {
+        put(8, 320, 320, 10, 11, 77);
+        g().eac_y[K] = 0.05;
+        g().econd[K][EC_HP] = c.hp;
+        run();
+        EXPECT_EQ(g().eclass[K], c.cls) << c.hp;
+        EXPECT_EQ(g().etime[K], c.cls == 308 ? 0 : 77);
+        EXPECT_EQ(g().eac_y[K], 0.05);
+        EXPECT_EQ(g().esize_x[K], 10);
+    }
+}
+
+TEST_F(Enemies, FishSwimFlopAndSwimAgain) {
+    water(5, 5, 15, 10);
+    floor_row(11);
+    put(9, 320, 320, 10, 7, 1);
+    g().esp_x[K] = 1.0;
+    g().esp_y[K] = 0.5;
+    run();
+    EXPECT_DOUBLE_EQ(sx(), 0.9);
+    EXPECT_DOUBLE_EQ(sy(), 0.45);
+    run();
+    EXPECT_EQ(sy(), 0.0);                    // below 0.5: stops
+    // Out of the water on dry ground (column 20, the floor 8 px below): it flops.
+    put(9, 32 * 20, 330, 10, 7, 1);
+    g().econd[K][EC_SUB] = 1;
+    draws({{20, 15}, {30, 12}, {1, 1}});
+    run();
+    EXPECT_EQ(sub(), 9);
+    EXPECT_EQ(g().eac_y[K], 0.1);
+    EXPECT_DOUBLE_EQ(sx(), 15 * 0.1 - 1);
+    EXPECT_DOUBLE_EQ(sy(), -(12 * 0.1));
+    EXPECT_EQ(ang(), 2);
+    g().e_x[K] = 320;                        // back in water
+    g().e_y[K] = 320;
+    HeadlessSeed(9);
+    run();
+    EXPECT_TRUE(untouched(9));               // nothing solid 8 px below: no flop
+    EXPECT_EQ(sub(), 0);
+    EXPECT_EQ(g().eac_y[K], 0.0);
+}
+
+TEST_F(Enemies, ChasingFishChasesWithinTheWater) {
+    place(200, 250);
+    water(5, 5, 15, 10);
+    put(10, 320, 300, 10, 7, 119);
+    run();
+    EXPECT_EQ(sub(), 0);                     // off the 120-frame beat
+    g().etime[K] = 120;
+    run();
+    EXPECT_EQ(sub(), 1);
+    EXPECT_EQ(ang(), 2);                     // pulled the same frame, toward the player
+    EXPECT_EQ(g().eac_x[K], -0.02);
+    EXPECT_EQ(g().eac_y[K], -0.02);
+    g().etime[K] = 121;
+    g().esp_x[K] = -2.5;
+    g().esp_y[K] = 3;
+    run();
+    EXPECT_EQ(sx(), -2.0);
+    EXPECT_EQ(sy(), 2.0);
+    g().e_y[K] = 32 * 5 - 10;                // just below the surface of row 5
+    g().esp_y[K] = -1;
+    run();
+    EXPECT_EQ(sy(), 1.0);
+}
+
+TEST_F(Enemies, BouncersStartFallAndExplode) {
+    struct { int cls; double v; } kinds[] = {{11, 0.8}, {12, 1.6}};
+    for (auto& b : kinds) {
+        put(b.cls, 320, 320, 13, 10);
+        g().econd[K][EC_HP] = 31;
+        run();
+        EXPECT_EQ(sx(), b.v);
+        EXPECT_EQ(sy(), b.v);
+        g().econd[K][EC_HP] = 30;
+        run();
+        EXPECT_EQ(sub(), 1);
+        EXPECT_EQ(sy(), 0.1);
+        EXPECT_EQ(g().eac_y[K], 0.2);
+        EXPECT_EQ(g().esw[K], 1);
+        g().esp_y[K] = 0;                    // landed
+        g().e_next = 30;
+        run();
+        EXPECT_EQ(g().esw[K], 0);
+        EXPECT_EQ(g().esw[30], 1);
+        EXPECT_EQ(g().eclass[30], 540);
+        EXPECT_EQ(g().esize_x[30], 4);
+        EXPECT_EQ(g().esize_y[30], 5);
+        EXPECT_EQ(g().e_x[30], 320.0);
+    }
+    // At the very bottom it goes without an explosion.
+    put(11, 320, 1056, 13, 10);
+    g().econd[K][EC_HP] = 20;
+    g().econd[K][EC_SUB] = 1;
+    g().e_next = 30;
+    g().esw[30] = 0;
+    run();
+    EXPECT_EQ(g().esw[K], 0);
+    EXPECT_EQ(g().esw[30], 0);
+}
+
+TEST_F(Enemies, TimedMovers) {
+    put(13, 320, 320, 5, 7, 280);
+    run();
+    EXPECT_EQ(sy(), -9.0);
+    put(14, 320, 320, 5, 7, 200);
+    draws({{1, 1}});
+    run();
+    EXPECT_EQ(sx(), -3.0);
+    EXPECT_EQ(sy(), -4.0);
+    EXPECT_EQ(ang(), 2);
+    g().etime[K] = 220;
+    run();
+    EXPECT_EQ(sx(), 0.0);
+    EXPECT_EQ(sy(), 0.0);
+    struct { int n; int ang; double x, y; } ways[] = {
+        {0, 0, 2, 0}, {1, 1, 0, 2}, {2, 2, -2, 0}, {3, 3, 0, -2}};
+    for (auto& w : ways) {
+        put(15, 320, 320, 4, 4, 64);
+        draws({{3, w.n}});
+        run();
+        EXPECT_EQ(ang(), w.ang);
+        EXPECT_EQ(sx(), w.x);
+        EXPECT_EQ(sy(), w.y);
+        g().etime[K] = 80;
+        run();
+        EXPECT_EQ(sx(), 0.0);
+        EXPECT_EQ(sy(), 0.0);
+    }
+    put(17, 320, 320, 4, 4);
+    run();
+    EXPECT_EQ(sx(), 0.5);
+    EXPECT_EQ(ang(), 0);
+    g().esp_x[K] = -0.5;
+    run();
+    EXPECT_EQ(sx(), -0.5);                   // moving: left alone
+    put(18, 320, 320, 4, 4);
+    run();
+    EXPECT_EQ(sy(), 0.5);
+    EXPECT_EQ(ang(), 1);
+}
+
+TEST_F(Enemies, BomberFleesAndLeavesALitBomb) {
+    place(320 + 8 + 100, 330);
+    floor_row(11);
+    put(16, 320, 331, 8, 5, 20);
+    g().e_next = 40;
+    draws({{30, 4}});
+    run();
+    EXPECT_EQ(sx(), -2.0);
+    EXPECT_EQ(ang(), 2);
+    EXPECT_DOUBLE_EQ(sy(), -(4 * 0.1) - 3);
+    EXPECT_EQ(sub(), 1);
+    EXPECT_EQ(g().eclass[40], 320);
+    EXPECT_EQ(g().eac_y[40], 0.31);
+    EXPECT_EQ(g().esize_x[40], 4);
+    EXPECT_EQ(g().esize_y[40], 5);
+    EXPECT_EQ(g().etime[40], 0);
+    EXPECT_EQ(fmt_sounds(sounds()), "21 ");   // SE_BOMB_SET
+    // With every slot in use the bomb is not made; the jump still is.
+    put(16, 320, 331, 8, 5, 20);
+    for (int i = 0; i < OBJ_MAX; i++) g().esw[i] = 1;
+    run();
+    EXPECT_EQ(sub(), 1);
+    // Lands on the ground while falling.
+    g().esp_y[K] = 0.0;
+    g().e_y[K] = 340;
+    run();
+    EXPECT_EQ(sub(), 0);
+    EXPECT_EQ(sx(), 0.0);
+}
+
+}  // namespace
