@@ -16,13 +16,7 @@ struct Replay {
     GameState& g() { return *game.g; }
     std::vector<std::string> trace;  // one line per frame: stage, position, state
 
-    // The landings on terrain cells come with the tile contacts; until then
-    // the script holds the player on the floor of row 12.
     bool frame(int pad) {
-        if (g().in_play == 1 && g().stage_time > 0 && g().mycd[MC_STATE] == 0) {
-            g().my_y = 384.0;
-            g().mysp_y = 0.0;
-        }
         bool running = game.step(pad);
         char line[120];
         std::snprintf(line, sizeof line, "%d %d %.3f %.3f %d", g().stage, g().stage_time, g().my_x,

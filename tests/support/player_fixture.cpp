@@ -51,6 +51,12 @@ void PlayerTest::keys(int u, int d, int l, int r, int k1, int k2) {
     s.key2 = k2;
 }
 
+int PlayerTest::live_of(int cls) {
+    for (int s = 0; s < OBJ_MAX; s++)
+        if (gp->esw[s] == 1 && gp->eclass[s] == cls) return s;
+    return -1;
+}
+
 std::vector<int> PlayerTest::sounds() {
     std::vector<int> out;
     for (const std::string& line : HeadlessLog()) {

@@ -26,6 +26,8 @@ protected:
     void floor_row(int r, int code = 1) { fill(0, r, MAP_W - 1, r, code); }
     // Hold counters as a test sets them directly.
     void keys(int u, int d, int l, int r, int k1 = 0, int k2 = 0);
+    // The first live slot of the class, or -1.
+    int live_of(int cls);
     // The sounds started since the last call, by SE_ number, in order.
     std::vector<int> sounds();
     // Log lines that start with the prefix, since the last clear.
