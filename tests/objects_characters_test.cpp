@@ -6,8 +6,6 @@
 #include "objects/table.h"
 #include "support/player_fixture.h"
 #include <cmath>
-#include <initializer_list>
-#include <utility>
 
 namespace {
 
@@ -40,12 +38,13 @@ protected:
         for (int k = 0; k < OBJ_MAX; k++)
             if (g().esw[k] == 1) character_rules(g(), k);
     }
-    void draws(std::initializer_list<std::pair<int, int>> nv) {
+    // Seeds the generator at the first seed whose next draws pass the test.
+    template <class Test> void seed_where(Test test) {
         for (uint64_t s = 1; s < 200000; s++) {
             HeadlessSeed(s);
-            bool ok = true;
-            for (auto& d : nv) ok = ok && RandomUpTo(d.first) == d.second;
-            if (ok) { HeadlessSeed(s); return; }
+            if (!test()) continue;
+            HeadlessSeed(s);
+            return;
         }
         FAIL() << "no seed";
     }
@@ -209,7 +208,7 @@ TEST_F(Characters, HostileStoreKeeperRunsJumpsAndFires) {
     g().eang[K] = 0;
     g().esp_x[K] = 2;
     g().etime[K] = 31;
-    draws({{40, 25}});
+    seed_where([] { return RandomUpTo(40) == 25; });
     run();
     EXPECT_DOUBLE_EQ(sy(), -(25 * 0.1) - 6);
     fill(6, 12, 6, 12, 0);
@@ -223,7 +222,8 @@ TEST_F(Characters, HostileShrineKeeperThrows) {
     for (auto& t : kinds) {
         store(1, 1, 100, 355);
         put(K, 52, 200, 355, 8, 14, 5, 51);
-        draws({{2, t.n}, {30, 10}, {60, 30}});
+        int n = t.n;
+        seed_where([n] { return RandomUpTo(2) == n && RandomUpTo(30) == 10 && RandomUpTo(60) == 30; });
         run();
         EXPECT_EQ(sx(), -2.0);                // it runs toward the player, facing left
         ASSERT_EQ(count(t.cls), 1) << t.n;
@@ -354,7 +354,7 @@ TEST_F(Characters, FiguresWanderRunOrStand) {
     floor_row(11);
     put(K, 81, 320, 322, 8, 14, 5, 0);
     g().etime[K] = 60;
-    draws({{2, 0}, {1, 1}, {2, 2}});
+    seed_where([] { return RandomUpTo(2) == 0 && RandomUpTo(1) == 1 && RandomUpTo(2) != 0; });
     run();
     EXPECT_EQ(sx(), -0.5);
     EXPECT_EQ(g().eang[K], 2);
