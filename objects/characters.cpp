@@ -41,7 +41,7 @@ void leap_at_player(GameState& g, int k, double reach, double v) {
     if (player_ahead(g, k, 0, reach)) ang = 0;
     else if (player_ahead(g, k, 2, reach)) ang = 2;
     else return;
-    g.esp_x[k] = ang == 0 ? v : -v;
+    g.esp_x[k] = ang == 0 ? v : 0.0 - v;   // a hop in place stays at +0
     g.eang[k] = ang;
     g.esp_y[k] = -4.0;
     g.econd[k][EC_MODE] = ACTIVE;

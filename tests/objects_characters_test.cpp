@@ -319,6 +319,7 @@ TEST_F(Characters, ShootingFairyFiresThreeReturningShotsPerCycle) {
     run();                                    // within 228 px ahead: it hops in place
     EXPECT_EQ(mode(), 1);
     EXPECT_EQ(sx(), 0.0);
+    EXPECT_FALSE(std::signbit(sx()));
     EXPECT_EQ(sy(), -4.0);
     g().my_x = 500;
     g().my_y = 370;

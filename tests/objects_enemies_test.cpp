@@ -164,7 +164,7 @@ TEST_F(Enemies, FastWalkerTeleportsOnceAtHurtTen) {
     run();
     EXPECT_EQ(g().e_x[K], 32.0 * 13);
     EXPECT_EQ(g().e_y[K], 32.0 * 10);
-    EXPECT_EQ(fmt_sounds(sounds()), "3 ");  // SE_THROW
+    EXPECT_EQ(sounds(), std::vector<int>{SE_THROW});
     put(3, 100, 330, 7, 5, 5);
     g().econd[K][EC_HURT] = 10;
     draws({{18, 9}, {14, 8}});              // (10, 11): the solid floor
@@ -423,7 +423,7 @@ TEST_F(Enemies, BomberFleesAndLeavesALitBomb) {
     EXPECT_EQ(g().esize_x[40], 4);
     EXPECT_EQ(g().esize_y[40], 5);
     EXPECT_EQ(g().etime[40], 0);
-    EXPECT_EQ(fmt_sounds(sounds()), "21 ");   // SE_BOMB_SET
+    EXPECT_EQ(sounds(), std::vector<int>{SE_BOMB_SET});
     // With every slot in use the bomb is not made; the jump still is.
     put(16, 320, 331, 8, 5, 20);
     for (int i = 0; i < OBJ_MAX; i++) g().esw[i] = 1;
