@@ -2,6 +2,8 @@
 #include "objects/hits.h"
 #include "objects/table.h"
 #include "game/state.h"
+#include "rooms/cells.h"
+#include "rooms/tiles.h"
 #include "platform/platform.h"
 
 bool in_activity_window(const GameState& g, double x, double y) {
@@ -15,6 +17,20 @@ bool slot_active(const GameState& g, int k) {
 bool in_block_window(const GameState& g, int l) {
     return g.cam_x - 352 <= g.e_x[l] && g.e_x[l] < g.cam_x + 352 &&
            g.cam_y - 272 <= g.e_y[l] && g.e_y[l] < g.cam_y + 272;
+}
+
+bool box_reaches(const GameState& g, int k, double x1, double x2, double y1, double y2) {
+    return x1 < g.e_x[k] + g.esize_x[k] && g.e_x[k] - g.esize_x[k] < x2 &&
+           y1 < g.e_y[k] + g.esize_y[k] && g.e_y[k] - g.esize_y[k] < y2;
+}
+
+bool boxes_overlap(const GameState& g, int k, int l) {
+    return box_reaches(g, k, g.e_x[l] - g.esize_x[l], g.e_x[l] + g.esize_x[l],
+                       g.e_y[l] - g.esize_y[l], g.e_y[l] + g.esize_y[l]);
+}
+
+bool box_on_cell(const GameState& g, int k, int i, int j) {
+    return box_reaches(g, k, 32.0 * i - 16, 32.0 * i + 16, 32.0 * j - 16, 32.0 * j + 16);
 }
 
 bool sword_owned(const GameState& g) { return (g.mycd[MC_EQUIP] / 10000) % 10 == 1; }
@@ -106,6 +122,23 @@ void break_jar(GameState& g, int k) {
         spawn(g, 593, x, y, vx, vy, 0, 0.1, 0, 4, 4);
     }
     if (cls == 111) jar_find(g, x, y);
+}
+
+void crusher_crash(GameState& g, int k, double speed, double accel) {
+    if ((speed > 0.5 || speed < -0.5) && accel != 0) {
+        object_sound(g, SE_CRUSH);
+        g.etime[k] = 100;
+    }
+}
+
+void burst_bubble(GameState& g, int k, int i, int j) {
+    g.eclass[k] = 601;
+    g.esp_x[k] = g.esp_y[k] = g.eac_x[k] = g.eac_y[k] = 0;
+    g.etime[k] = 0;
+    if (map_at(g, i, j, 0) % 2 != 0) {
+        set_map(g, i, j, 0);
+        set_mcd(g, i, j, MCD_WATER);
+    }
 }
 
 void come_to_rest(GameState& g, int k) {

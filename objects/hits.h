@@ -13,6 +13,14 @@ bool slot_active(const GameState& g, int k);   // esw 1 and centre in the activi
 // cam_y - 272 <= y < cam_y + 272.
 bool in_block_window(const GameState& g, int l);
 
+// The box of k reaches strictly into the zone x1..x2 across, y1..y2 down:
+// x1 < e_x + esize_x and e_x - esize_x < x2, and the same down the screen.
+bool box_reaches(const GameState& g, int k, double x1, double x2, double y1, double y2);
+// The box of k overlaps the box of l, strictly on both axes.
+bool boxes_overlap(const GameState& g, int k, int l);
+// The box of k overlaps the square of cell (i, j): 32i - 16 .. 32i + 16 across.
+bool box_on_cell(const GameState& g, int k, int i, int j);
+
 // The sword digit of MC_EQUIP: (MC_EQUIP / 10000) % 10 == 1.
 bool sword_owned(const GameState& g);
 // A hit for n: EC_HIT := 1 and EC_HP -= n (the hit sequence follows in pass 1).
@@ -38,5 +46,11 @@ void spawn_spark(GameState& g, int k);
 void open_chest(GameState& g, int k);
 // A jar in flight (110..113) struck hard: freed, four debris, a loot jar's find.
 void break_jar(GameState& g, int k);
+// A crusher stopped with force (|speed| > 0.5 and an acceleration on that
+// axis): SE_CRUSH and etime 100, the start of its rest.
+void crusher_crash(GameState& g, int k, double speed, double accel);
+// A bubble bursts against cell (i, j): it becomes 601 in its own slot, at
+// rest, and an odd (breakable) code there becomes open water.
+void burst_bubble(GameState& g, int k, int i, int j);
 // The rest rule of a thing (100..399) bouncing on a block or platform.
 void come_to_rest(GameState& g, int k);
