@@ -693,4 +693,39 @@ TEST_F(ObjFrame, FinalBossFrame) {
     EXPECT_NE(HeadlessReadPixel(200, 120) & 0xFFFFFF, 0u);
 }
 
+// A whole frame of the game in the pause scene (the world stands still):
+// the objects come after the player's body and before the front tiles, and
+// the count covers every live slot.
+TEST_F(ObjFrame, PausedFrameDrawsTheObjectsBetweenPlayerAndFrontTiles) {
+    ASSERT_TRUE(hg.step(0, 3));
+    GameState& s = g();
+    s.scene = SCENE_PAUSE;
+    s.in_play = 1;
+    s.map[12][9] = 1;                      // a solid cell for the front pass
+    int gold = put(450, 300, 100.5, 60.25);  // placed gold in a high slot
+    int live = 0;
+    for (int i = 0; i < OBJ_MAX; i++) live += s.esw[i] == 1;
+    HeadlessLogEnable(true);
+    HeadlessLogClear();
+    ASSERT_TRUE(hg.step(0, 1));
+    HeadlessLogEnable(false);
+    EXPECT_EQ(s.obj_cnt, live);
+    std::string gold_line = "DrawImage " + std::to_string((int)(100.5 - s.cam_x + 320 - 16)) + " " +
+                            std::to_string((int)(60.25 - s.cam_y + 240 - 16)) + " h=" +
+                            std::to_string(s.ChipGraph[5]);
+    std::string solid_line = "DrawImage " + std::to_string((int)(320 - s.cam_x + 32 * 12 - 16)) + " " +
+                             std::to_string((int)(240 - s.cam_y + 32 * 9 - 16)) + " h=" +
+                             std::to_string(s.ChipGraph[0]);
+    const std::vector<std::string>& log = HeadlessLog();
+    int at_gold = -1, at_solid = -1, gold_lines = 0;
+    for (int i = 0; i < (int)log.size(); i++) {
+        if (log[i] == gold_line) at_gold = i, gold_lines++;
+        if (log[i] == solid_line && at_solid < 0) at_solid = i;
+    }
+    EXPECT_EQ(gold_lines, 1);
+    EXPECT_GE(at_gold, 0);
+    EXPECT_LT(at_gold, at_solid);
+    EXPECT_EQ(s.eclass[gold], 300);
+}
+
 }  // namespace
