@@ -22,20 +22,27 @@ static const ItemGroup ITEM_GROUPS[15] = {
     {325, 50, 8, 7, false},   {233, 30, 8, 8, false},   {349, 30, 8, 8, false},
 };
 
-// A floor try: the cell above a block; -1 when the try does not fit.
-static int floor_spawn(GameState& g, int cls, int ang, int size_x, int size_y) {
+// A floor try: a block with an open cell above it, the object in that cell.
+static bool floor_try(const GameState& g, double& px, double& py) {
     int x, y;
     draw_cell(FLOOR_DRAW, x, y);
-    if (!pattern_fits(g, PAT_FLOOR, x, y)) return -1;
-    return spawn(g, cls, 32 * x, 32 * y - 32, 0, 0, 0, 0.31, ang, size_x, size_y);
+    px = 32 * x;
+    py = 32 * y - 32;
+    return pattern_fits(g, PAT_FLOOR, x, y);
 }
 
+// The draws that follow a fitting try are made whether or not the table had
+// a free slot for its object, so the order of draws never depends on it.
 static void lying_items(GameState& g) {
     for (const ItemGroup& it : ITEM_GROUPS) {
         if (it.book && g.mychar != 3) continue;
         for (int t = 0; t < it.tries; t++) {
-            int s = floor_spawn(g, it.cls, 0, it.size_x, it.size_y);
-            if (s >= 0 && it.book) g.econd[s][EC_USES] = RandomUpTo(19) + 1;
+            double x, y;
+            if (!floor_try(g, x, y)) continue;
+            int s = spawn(g, it.cls, x, y, 0, 0, 0, 0.31, 0, it.size_x, it.size_y);
+            if (!it.book) continue;
+            int uses = RandomUpTo(19) + 1;
+            if (s >= 0) g.econd[s][EC_USES] = uses;
         }
     }
 }
@@ -51,11 +58,14 @@ static int rival_class(const GameState& g) {
 
 static void rival(GameState& g) {
     for (int t = 0; t < 15; t++) {
-        int s = floor_spawn(g, 82, 2, 8, 14);
-        if (s < 0) continue;
+        double x, y;
+        if (!floor_try(g, x, y)) continue;
+        int s = spawn(g, 82, x, y, 0, 0, 0, 0.31, 2, 8, 14);
+        int cls = rival_class(g);
+        if (s < 0) return;
         g.econd[s][EC_HP] = 5;
         g.econd[s][EC_MODE] = 20;
-        g.eclass[s] = rival_class(g);
+        g.eclass[s] = cls;
         return;
     }
 }
