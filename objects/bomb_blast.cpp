@@ -1,6 +1,7 @@
 #include "objects/bomb_blast.h"
 #include "game/state.h"
 #include "objects/burst.h"
+#include "objects/hits.h"
 #include "objects/table.h"
 #include "platform/platform.h"
 #include "rooms/cells.h"
@@ -43,5 +44,5 @@ void explosion_goes_off(GameState& g, int k) {
             if (d <= 2) blast_cell(g, k, i, j);
         }
     burst_debris(g, g.e_x[k], g.e_y[k], 4);
-    burst_sound(g, SE_EXPLOSION);
+    object_sound(g, SE_EXPLOSION);
 }

@@ -1,5 +1,6 @@
 #include "objects/burst.h"
 #include "game/state.h"
+#include "objects/hits.h"
 #include "objects/table.h"
 #include "platform/platform.h"
 
@@ -13,13 +14,9 @@ void burst_debris(GameState& g, double x, double y, int n) {
     }
 }
 
-void burst_sound(const GameState& g, int se) {
-    if (se >= 0 && se < SE_MAX) StartSound(g.SeSound[se], 1, 1);
-}
-
 void shatter_slot(GameState& g, int k, int n, int se) {
     double x = g.e_x[k], y = g.e_y[k];
     remove_object(g, k);
     burst_debris(g, x, y, n);
-    burst_sound(g, se);
+    object_sound(g, se);
 }

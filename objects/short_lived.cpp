@@ -2,6 +2,7 @@
 // and what they leave behind.
 #include "objects/kinds.h"
 #include "game/state.h"
+#include "objects/hits.h"
 #include "objects/short_lived_rules.h"
 #include "objects/table.h"
 
@@ -23,15 +24,11 @@ static const Lifetime PLAIN_LIFETIMES[] = {
     {CLS_SPARK, 30}, {CLS_CHARGE_PARTICLE, 120}, {CLS_BOSS_DEATH_FLASH, 120},
 };
 
-static void spawn_spark_at(GameState& g, int k) {
-    spawn(g, CLS_SPARK, g.e_x[k], g.e_y[k], 0, 0, 0, 0, 0, 1, 1);
-}
-
 // Frees k at the limit and leaves a spark.
 static void burn_out(GameState& g, int k, int limit) {
     if (g.etime[k] < limit) return;
     remove_object(g, k);
-    spawn_spark_at(g, k);
+    spawn_spark(g, k);
 }
 
 static void bubble_life(GameState& g, int k) {

@@ -1,5 +1,6 @@
 // The homing shot's steering and the bubble's flood.
 #include "game/state.h"
+#include "objects/enemy_parts.h"
 #include "objects/short_lived_rules.h"
 #include "objects/table.h"
 #include "rooms/cells.h"
@@ -15,8 +16,8 @@ static const double HOMING_TURN = 1.5;
 static bool ahead_of_shot(const GameState& g, int k, int l) {
     double x = g.e_x[k], y = g.e_y[k];
     int sx = g.esize_x[k], sy = g.esize_y[k];
-    double left = g.e_x[l] - g.esize_x[l], right = g.e_x[l] + g.esize_x[l];
-    double top = g.e_y[l] - g.esize_y[l], bottom = g.e_y[l] + g.esize_y[l];
+    double left = left_of(g, l), right = right_of(g, l);
+    double top = top_of(g, l), bottom = bottom_of(g, l);
     if (!(top < y + sy + HOMING_BAND && bottom > y - sy - HOMING_BAND)) return false;
     if (g.esp_x[k] > 0) return left < x + sx + HOMING_REACH && right > x;
     if (g.esp_x[k] < 0) return left < x && x - sx - HOMING_REACH < right;

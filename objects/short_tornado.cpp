@@ -1,11 +1,10 @@
 // The tornado's crawl along floors, up walls, over their tops and down the
 // far side of ledges. Its direction of travel is its speed, always a unit
 // step on one axis; eang 0 follows surfaces clockwise, 2 counter-clockwise.
+// Cells beyond the grid count as solid.
 #include "game/state.h"
+#include "objects/enemy_parts.h"
 #include "objects/short_lived_rules.h"
-#include "objects/table.h"
-#include "rooms/cells.h"
-#include "rooms/tiles.h"
 
 // One turn of the clockwise list; the counter-clockwise list is the same
 // mirrored left to right (x offsets and x directions negated).
@@ -23,11 +22,6 @@ static const CrawlTurn TURNS[5] = {
     {0, -1, 16, 16, 1, 16, 14, 0, 1, 0, 0},  // over the top of the wall
     {0, -1, 16, 0, 1, 0, -16, 1, 0, 1, 1},   // a corner under a ceiling: back down, other sense
 };
-
-// Outside the grid counts as solid, as the outer ring is.
-static bool solid_at(const GameState& g, double x, double y) {
-    return tile_solid(map_at(g, cell_of(x), cell_of(y), 1));
-}
 
 static bool probe(const GameState& g, int k, int ox, int oy, int want_solid) {
     return solid_at(g, g.e_x[k] + ox, g.e_y[k] + oy) == (want_solid != 0);

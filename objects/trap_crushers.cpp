@@ -1,6 +1,7 @@
 // Crushers: a still crusher (both accelerations 0) waits for the player in
 // its zones; the one-way crushers come back at 2 px/frame after a rest.
 #include "game/state.h"
+#include "objects/enemy_parts.h"
 #include "objects/trap_rules.h"
 
 enum { CLS_CRUSHER_4WAY = 480, CLS_CRUSHER_RIGHT = 481, CLS_CRUSHER_UP = 484 };
@@ -16,10 +17,10 @@ static bool player_in_crusher_zone(const GameState& g, int k, int zone) {
     double cx = g.e_x[k], cy = g.e_y[k];
     int sx = g.esize_x[k], sy = g.esize_y[k];
     switch (zone) {
-    case ZONE_RIGHT: return player_in_zone(g, cx - sx + 32, cy - sy, cx + sx + 128, cy + sy);
-    case ZONE_LEFT: return player_in_zone(g, cx - sx - 128, cy - sy, cx + sx - 32, cy + sy);
-    case ZONE_DOWN: return player_in_zone(g, cx - sx, cy - sy + 32, cx + sx, cy + sy + 128);
-    default: return player_in_zone(g, cx - sx, cy - sy - 128, cx + sx, cy + sy - 32);
+    case ZONE_RIGHT: return player_in_zone(g, cx - sx + 32, cx + sx + 128, cy - sy, cy + sy);
+    case ZONE_LEFT: return player_in_zone(g, cx - sx - 128, cx + sx - 32, cy - sy, cy + sy);
+    case ZONE_DOWN: return player_in_zone(g, cx - sx, cx + sx, cy - sy + 32, cy + sy + 128);
+    default: return player_in_zone(g, cx - sx, cx + sx, cy - sy - 128, cy + sy - 32);
     }
 }
 

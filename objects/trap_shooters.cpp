@@ -2,6 +2,7 @@
 // the player in their lane, fly and shatter where they stop.
 #include "game/state.h"
 #include "objects/burst.h"
+#include "objects/enemy_parts.h"
 #include "objects/table.h"
 #include "objects/trap_rules.h"
 
@@ -45,8 +46,8 @@ static bool player_in_lane(const GameState& g, int k, const Shooter& s) {
     double across = s.axis == 0 ? g.e_y[k] : g.e_x[k];
     double lo = s.sense > 0 ? along : along - LANE_LEN;
     double hi = s.sense > 0 ? along + LANE_LEN : along;
-    if (s.axis == 0) return player_in_zone(g, lo, across - LANE_HALF, hi, across + LANE_HALF);
-    return player_in_zone(g, across - LANE_HALF, lo, across + LANE_HALF, hi);
+    if (s.axis == 0) return player_in_zone(g, lo, hi, across - LANE_HALF, across + LANE_HALF);
+    return player_in_zone(g, across - LANE_HALF, across + LANE_HALF, lo, hi);
 }
 
 static void spike_shooter(GameState& g, int k, const Shooter& s) {

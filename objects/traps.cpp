@@ -3,10 +3,9 @@
 // them at walls.
 #include "objects/kinds.h"
 #include "game/state.h"
+#include "objects/enemy_parts.h"
 #include "objects/table.h"
 #include "objects/trap_rules.h"
-#include "rooms/cells.h"
-#include "rooms/tiles.h"
 
 enum { CLS_MOVING_BLOCK_H = 451, CLS_MOVING_BLOCK_V = 452 };
 
@@ -14,24 +13,14 @@ static const double CRUISE = 1;
 static const double BRAKE = 0.015;
 static const double LOOK_AHEAD = 48;
 
-bool player_in_zone(const GameState& g, double x1, double y1, double x2, double y2) {
-    return g.my_x - g.mysize_x < x2 && g.my_x + g.mysize_x > x1 &&
-           g.my_y - g.mysize_y < y2 && g.my_y + g.mysize_y > y1;
-}
-
-// Outside the grid counts as solid, as the outer ring is.
-static bool solid_point(const GameState& g, double x, double y) {
-    return tile_solid(map_at(g, cell_of(x), cell_of(y), 1));
-}
-
 // A ping-pong block along one axis (dx, dy a unit step): it cruises at
 // 1 px/frame, brakes when a solid cell lies 48 px ahead, runs through 0 and
-// cruises back.
+// cruises back. A look-ahead cell beyond the grid counts as solid.
 static void ping_pong(GameState& g, int k, double& sp, double& ac, int dx, int dy) {
     if (g.esp_x[k] == 0 && g.esp_y[k] == 0 && g.eac_x[k] == 0 && g.eac_y[k] == 0) sp = CRUISE;
     double x = g.e_x[k], y = g.e_y[k];
-    if (solid_point(g, x + LOOK_AHEAD * dx, y + LOOK_AHEAD * dy) && ac == 0) ac = -BRAKE;
-    if (solid_point(g, x - LOOK_AHEAD * dx, y - LOOK_AHEAD * dy) && ac == 0) ac = BRAKE;
+    if (solid_at(g, x + LOOK_AHEAD * dx, y + LOOK_AHEAD * dy) && ac == 0) ac = -BRAKE;
+    if (solid_at(g, x - LOOK_AHEAD * dx, y - LOOK_AHEAD * dy) && ac == 0) ac = BRAKE;
     if (ac == -BRAKE && sp < -CRUISE) {
         sp = -CRUISE;
         ac = 0;

@@ -2,6 +2,7 @@
 // rewards and falling platforms, one pass-1 visit at a time.
 #include "game/state.h"
 #include "objects/kinds.h"
+#include "objects/objects.h"
 #include "objects/table.h"
 #include "support/platform_fixtures.h"
 #include <cmath>
@@ -91,6 +92,32 @@ TEST_F(BombsTest, ExplosionInAHigherSlotGoesOffInTheSamePass) {
     EXPECT_EQ(g.map[10][6], 1);
     pass();
     EXPECT_EQ(g.map[10][6], 0);
+}
+
+// The real pass 1: the fuse burns only in view and unfrozen.
+TEST_F(BombsTest, FuseThroughPassOne) {
+    g.map[10][6] = 5;
+    int k = put(20, 320, 320, 192);
+    int cold = put(21, 320, 400, 192);
+    g.econd[cold][EC_FROZEN] = 1;
+    int far = put(22, 320, 320 + 352, 192);
+    g.e_next = 40;
+    for (int f = 1; f < 240; f++) object_pass1(g);
+    EXPECT_EQ(g.eclass[k], 320);
+    EXPECT_EQ(g.etime[k], 239);
+    object_pass1(g);
+    EXPECT_EQ(g.esw[k], 0);
+    EXPECT_EQ(g.eclass[40], 540);
+    EXPECT_EQ(g.etime[40], 1);
+    EXPECT_EQ(g.map[10][6], 0);
+    EXPECT_EQ(live(200), 3);
+    EXPECT_EQ(live(201), 1);
+    EXPECT_EQ(g.etime[cold], 0);
+    EXPECT_EQ(g.etime[far], 0);
+    EXPECT_EQ(g.esw[cold] + g.esw[far], 2);
+    for (int f = 0; f < 17; f++) object_pass1(g);
+    EXPECT_EQ(g.esw[40], 0);
+    EXPECT_EQ(sounds(SE_EXPLOSION), 1);
 }
 
 TEST_F(BombsTest, FullTableGivesTheBombsOwnSlotToTheExplosion) {
