@@ -265,6 +265,32 @@ TEST_F(BombsTest, ThrownRopeTurnsAtTheTopOfItsFlight) {
     EXPECT_EQ(g.e_x[n], 0);
 }
 
+// Passes 1 to 3 together: thrown up from the floor, the rope turns at the
+// top of its flight and unrolls down to the floor that stops it.
+TEST_F(BombsTest, ThrownRopeThroughThePasses) {
+    for (int c = 0; c < MAP_W; c++) g.map[c][14] = 1;
+    g.map[10][11] = -5;  // a ladder cell on its way
+    int k = put(30, 121, 330, 420);
+    g.esize_x[k] = 5;
+    g.esize_y[k] = 11;
+    g.esp_y[k] = -8;
+    for (int f = 0; f < 120 && g.esw[k] == 1; f++) {
+        object_pass1(g);
+        object_pass2(g);
+        object_pass3(g);
+    }
+    EXPECT_EQ(g.esw[k], 0);
+    int top = 14;
+    while (top > 0 && (g.map[10][top - 1] == -6 || g.map[10][top - 1] == -5)) top--;
+    EXPECT_LT(top, 11);
+    EXPECT_EQ(g.map[10][11], -5);
+    EXPECT_EQ(g.map[10][13], -6);
+    EXPECT_EQ(g.map[10][12], -6);
+    for (int r = 0; r < top - 1; r++) EXPECT_EQ(g.map[10][r], 0) << r;
+    for (int c : {9, 11})
+        for (int r = 0; r < MAP_H; r++) EXPECT_NE(g.map[c][r], -6);
+}
+
 TEST_F(BombsTest, RopeUnrollsIntoOpenCellsOnly) {
     const int codes[] = {0, 0, -5, 0, 1, 0, -6, 0, 2};
     for (int r = 0; r < 9; r++) g.map[10][3 + r] = codes[r];
