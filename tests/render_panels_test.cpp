@@ -387,3 +387,28 @@ TEST_F(RoomFrames, LeverTextInTheOptionsRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// The forms of the between-floor rooms and both panels with record, setting and list
+// values far outside their ranges: nothing is read out of range.
+TEST_F(Panels, WildValuesStayInRange) {
+    const int wild[] = {-2147483647 - 1, -1, 10, 2147483647};
+    for (int v : wild) {
+        fresh(-1000);
+        for (int i = 0; i < OBJ_MAX; i++) g().s_get[i] = g().s_down[i] = v;
+        for (int i = 0; i < SCOH_N; i++) g().scoh[i] = v;
+        for (int i = 0; i < CFIG_N; i++) g().cfig[i] = v;
+        g().time_floor = g().time_total = g().gold_floor = g().gold_total = g().chaos_floor = v;
+        g().rec_board = g().rec_cat = v;
+        g().stage_time = 220;
+        for (int stage : {-1001, -1000, -999, -975, -974, -901, -900, -898, -500, -499, -2, -1, 0}) {
+            g().stage = stage;
+            draw_result_panel(g());
+            draw_option_and_record_panels(g());
+            HeadlessLogClear();
+        }
+    }
+}
+
+}  // namespace

@@ -234,3 +234,26 @@ TEST_F(TextBars, BarsInOrderAndNoneForTheDead) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every sign code with settings and user-map values far outside their
+// ranges, at both map edges: each draws one bar and reads nothing out of range.
+TEST_F(TextBars, EverySignCodeWithWildValues) {
+    const int wild[] = {-2147483647 - 1, -1, 4, 2147483647};
+    for (int v : wild) {
+        for (int i = 0; i < CFIG_N; i++) g().cfig[i] = v;
+        for (int k = 0; k < MD_MAPS; k++)
+            for (int i = 0; i < MD_N; i++) g().m_d[k][i] = v;
+        g().my_cx = v < 0 ? 0 : MAP_W - 1;
+        g().my_cy = v < 0 ? 0 : MAP_H - 1;
+        for (int code = -1800; code <= -250; code++) {
+            g().sign_code = code;
+            Lines log = drawn();
+            ASSERT_GE(log.size(), 4u) << code;
+            EXPECT_EQ(log[2], "DrawRectangle 0 420 640 476 col=050505 fill=1") << code;
+        }
+    }
+}
+
+}  // namespace
