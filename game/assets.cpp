@@ -89,3 +89,8 @@ void load_assets(GameState& g) {
     load_images(g);
     load_sounds(g);
 }
+
+void play_se(const GameState& g, int se) {
+    if (se < 0 || se >= SE_MAX) return;
+    StartSound(g.SeSound[se], 1, 1);
+}

@@ -22,5 +22,9 @@ void frame_end(GameState& g);      // tint, clock, ticks, present
 void load_assets(GameState& g);    // every image and sound, at start-up
 void give_start_values(GameState& g);
 
+// Plays sound effect se (an SE_ number) from the start, in the background;
+// a number outside the table plays nothing.
+void play_se(const GameState& g, int se);
+
 // Ends the program from inside a frame with the given result.
 void quit_game(GameState& g, int code);

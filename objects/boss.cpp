@@ -2,6 +2,7 @@
 // Phase 1 fires rings of bullets; below 15 hit points the next cycle starts
 // phase 2 with a captured-screen fade, and each cycle then fires one big ball.
 #include "objects/kinds.h"
+#include "game/game.h"
 #include "game/state.h"
 #include "objects/enemy_parts.h"
 #include "objects/table.h"

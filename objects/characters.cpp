@@ -3,6 +3,7 @@
 // keepers, the fairies, the fairy's returning shot, the figures, facing the
 // player at a post, and the doll.
 #include "objects/kinds.h"
+#include "game/game.h"
 #include "game/state.h"
 #include "objects/enemy_parts.h"
 #include "objects/keeper_rules.h"

@@ -1,5 +1,6 @@
 // The hoppers, the bomber, the leaper and the jumper.
 #include "objects/enemy_rules.h"
+#include "game/game.h"
 #include "game/state.h"
 #include "objects/enemy_parts.h"
 #include "objects/table.h"

@@ -61,4 +61,3 @@ void ledge_turn(GameState& g, int k) {
         turn_round(g, k, 0);
 }
 
-void play_se(const GameState& g, int se) { StartSound(g.SeSound[se], 1, 1); }

@@ -28,5 +28,3 @@ bool player_near(const GameState& g, int k, double dx, double dy);
 void ease_speed(GameState& g, int k, double v);
 // The walkers' turn at the edge of the ground below.
 void ledge_turn(GameState& g, int k);
-// StartSound of SeSound[se], in the background, from the start.
-void play_se(const GameState& g, int se);

@@ -1,5 +1,6 @@
 // Walkers, the random walker, the ceiling dropper and the fast walker.
 #include "objects/enemy_rules.h"
+#include "game/game.h"
 #include "game/state.h"
 #include "objects/enemy_parts.h"
 #include "objects/table.h"

@@ -2,6 +2,7 @@
 // at walls, and fire a volley (the store keeper) or throw a creature or a
 // bomb (the shrine keeper) when the player is level with them.
 #include "objects/keeper_rules.h"
+#include "game/game.h"
 #include "game/state.h"
 #include "objects/enemy_parts.h"
 #include "objects/table.h"

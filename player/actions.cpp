@@ -1,6 +1,7 @@
 // The decide button's chain: the title-room swap, buying, the spell books,
 // throwing the carried thing and ropes. The power action closes the chain
 // (power.cpp). The first link whose guards hold acts and takes the press.
+#include "game/game.h"
 #include "game/state.h"
 #include "objects/table.h"
 #include "platform/platform.h"

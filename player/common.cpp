@@ -12,11 +12,6 @@ int equip_digit(const GameState& g, int k) {
 
 bool upright(const GameState& g) { return g.myac_y != 0.0; }
 
-void play_se(const GameState& g, int se) {
-    if (se < 0 || se >= SE_MAX) return;
-    StartSound(g.SeSound[se], 1, 1);
-}
-
 int ridden_slot(const GameState& g) {
     int s = g.mycd[MC_RIDE];
     if (s < 1 || s >= OBJ_MAX || g.esw[s] == 0) return -1;

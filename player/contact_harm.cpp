@@ -1,6 +1,7 @@
 // What hurts the player among the objects it touches: creatures (and the
 // stomp), spikes, beams, the dart's push, things in flight and enemy shots,
 // with the shield that turns some of them away.
+#include "game/game.h"
 #include "game/state.h"
 #include "objects/table.h"
 #include "player/contact_rules.h"

@@ -1,5 +1,6 @@
 // Up on a door or the exit starts the door state; the debug key sets the
 // stage up afresh; the options room's levers and the records room's boards.
+#include "game/game.h"
 #include "game/state.h"
 #include "objects/table.h"
 #include "player/stretches.h"

@@ -1,5 +1,6 @@
 // Climbing onto a ledge, the jump button's chain (drops and the jump), the
 // start of a glide and looking up and down with the camera.
+#include "game/game.h"
 #include "game/state.h"
 #include "platform/platform.h"
 #include "player/stretches.h"

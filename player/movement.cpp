@@ -1,6 +1,7 @@
 // The horizontal step and what it runs into among the objects: frozen
 // objects and solid blocks, side spikes, the kicking fairy, creatures;
 // picking things up and placing a bomb.
+#include "game/game.h"
 #include "game/state.h"
 #include "objects/table.h"
 #include "player/stretches.h"

@@ -1,6 +1,7 @@
 // Pickups (classes 200..299): gold, stock, power, points, equipment and the
 // level rewards of the between-floor room. The sound first, then the effect,
 // then the floor's pickup log, then the pickup leaves the table.
+#include "game/game.h"
 #include "game/state.h"
 #include "objects/table.h"
 #include "player/contact_rules.h"

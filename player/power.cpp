@@ -1,6 +1,7 @@
 // The last link of the decide chain: the character's power action. It
 // takes a power point first; the shot characters fire and recoil, the doll
 // character pulls or swaps with its dolls, the others do nothing more.
+#include "game/game.h"
 #include "game/state.h"
 #include "objects/table.h"
 #include "player/stretches.h"

@@ -2,6 +2,7 @@
 // and cell, power drain, sign, the timers of invulnerability, recoil,
 // knock-down and death, the vanished ledge, the carried bomb and character,
 // the glide, water, lava and the fall out of the map.
+#include "game/game.h"
 #include "game/state.h"
 #include "objects/table.h"
 #include "platform/platform.h"

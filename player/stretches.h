@@ -7,7 +7,6 @@ struct GameState;
 // ---- shared helpers (common.cpp, carry.cpp)
 int equip_digit(const GameState& g, int k);   // digit k of MC_EQUIP
 bool upright(const GameState& g);             // neither hanging nor climbing
-void play_se(const GameState& g, int se);
 // The slot that MC_RIDE names when it is a live object, else -1.
 int ridden_slot(const GameState& g);
 

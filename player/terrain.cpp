@@ -1,5 +1,6 @@
 // The terrain around the player after the horizontal step: locked doors,
 // walls with the ledge grab, and getting onto, up and off ladders.
+#include "game/game.h"
 #include "game/state.h"
 #include "objects/table.h"
 #include "player/stretches.h"

@@ -1,6 +1,7 @@
 // The player against the terrain after the vertical step: springs, fake
 // crates, landings with fall damage, dropping into a hang, conveyors, head
 // bumps; the trap cells follow in tile_traps.cpp.
+#include "game/game.h"
 #include "game/state.h"
 #include "objects/table.h"
 #include "player/contact_rules.h"

@@ -1,6 +1,7 @@
 // The trap cells that the player sets off by coming near: arrow crates,
 // beam crates, nests and bomb crates. None of them needs the player to
 // overlap the cell itself.
+#include "game/game.h"
 #include "game/state.h"
 #include "objects/table.h"
 #include "player/contact_rules.h"

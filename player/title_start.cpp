@@ -1,5 +1,6 @@
 // The title picture before play: the start press, the countdown that puts
 // the player into the world, and the attract figure in slot 87.
+#include "game/game.h"
 #include "game/state.h"
 #include "objects/table.h"
 #include "player/stretches.h"
