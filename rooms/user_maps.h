@@ -1,0 +1,43 @@
+// The 24 user maps: their four files under edit/, the object code, the
+// rooms that lead to them and the set-up of a map for editing or play.
+#pragma once
+#include "game/state.h"
+#include <cstdio>
+
+// The map a stage 600..799 names (stage % 100); a number outside 0..23
+// names map 00, whose files and settings stand in for it.
+int user_map_number(int stage);
+
+// The settings record of map n, or null when n names none of the 24.
+const int* user_map_settings(const GameState& g, int n);
+
+// Object code of a slot: c + 100 r + 10000 class + 10000000 uses (the use
+// term only when the uses are 1 or more). 0 for an empty slot.
+int encode_object(const GameState& g, int slot);
+// Fills the slot from a non-zero code: the cell's centre, class, a 1 x 1
+// box, nothing moving, and the uses for the books 314..317 only.
+void decode_object(GameState& g, int slot, int code);
+
+// The four kinds of user-map file.
+enum UserMapFile { UMF_TERRAIN, UMF_UPPER, UMF_SETTINGS, UMF_OBJECTS };
+// "edit/m_mNN.txt" and the like; n outside 0..23 gives map 00's name.
+void user_map_path(char* out, int size, UserMapFile kind, int n);
+
+// Readers: each closes its stream, opens the file for reading on it and
+// reads from its start. A file that cannot be opened ends the program with
+// result 1 (quit_game) and false is returned.
+bool read_user_terrain(GameState& g, int n, bool note_exit);  // into map
+bool read_user_upper(GameState& g, int n);                    // into mcd
+bool read_user_settings_all(GameState& g);                    // m_d[0..23]
+// 500 values into the s_get buffer, then every non-zero one decoded into
+// its slot and cleared; a line of 0 leaves its slot as it was.
+bool read_user_objects(GameState& g, int n);
+
+// The editor's save: terrain, upper layer, all 24 settings files and the
+// objects, each written whole and atomically, its stream then reopened on
+// the new file. A failure ends the program with result 1; false returned.
+bool save_user_map(GameState& g, int n);
+
+// Test play: the class defaults of the placed objects, then character 5's
+// doll in slot 4 (placed_defaults.cpp).
+void placed_object_defaults(GameState& g);
