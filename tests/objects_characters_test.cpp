@@ -3,6 +3,7 @@
 // fairies' leaps and shots, the figures' wandering and running, facing the
 // player at a post, and the doll.
 #include "objects/kinds.h"
+#include "objects/objects.h"
 #include "objects/table.h"
 #include "support/player_fixture.h"
 #include <cmath>
@@ -394,6 +395,55 @@ TEST_F(Characters, DollEasesAndFollowsThePlayersFacing) {
     g().myang = 1;                            // a facing other than 0 or 2 is not taken
     run();
     EXPECT_EQ(g().eang[K], 2);
+}
+
+// Whole frames of pass 1: a hit provokes the keeper at its store, it is
+// knocked down, gets up hostile and fires at the player level with it.
+TEST_F(Characters, KeeperHitAtItsStoreGetsUpHostileAndFires) {
+    store(10, 5, 200, 240);
+    g().cam_x = 304;
+    g().cam_y = 224;
+    put(K, 51, 450, 240, 8, 13, 30, 30);
+    g().econd[K][EC_HIT] = 1;
+    g().econd[K][EC_HP] = 29;
+    object_pass1(g());
+    EXPECT_EQ(g().shop_angry, 1);
+    EXPECT_EQ(g().eclass[K], 151);
+    EXPECT_EQ(mode(), 51);
+    int frames = 1;
+    while (g().eclass[K] != 51 && frames < 100) {
+        object_pass1(g());
+        frames++;
+    }
+    EXPECT_EQ(frames, 60);                    // keepers get up in the 60th counted frame
+    EXPECT_EQ(count(561), 0);
+    for (int i = 0; i < 60 && count(561) == 0; i++) object_pass1(g());
+    EXPECT_EQ(count(561), 5);
+    EXPECT_LT(g().esp_x[K], 0.0);             // running at the player on its left
+}
+
+// A good carried out of the store: the theft is seen at the first slot
+// without a price of its own (the keeper), so the goods in lower slots turn
+// into pickups in the next pass.
+TEST_F(Characters, TheftInWholePasses) {
+    store(10, 5, 560, 240);
+    g().mycd[MC_HELD] = 340;
+    g().mycd[MC_HELD_PRICE] = 800;
+    put(5, 328, 380, 272, 5, 5);
+    g().econd[5][EC_PRICE] = 400;
+    put(6, 344, 420, 272, 8, 8);
+    g().econd[6][EC_PRICE] = 4000;
+    put(7, 51, 480, 268, 8, 13, 30, 30);
+    object_pass1(g());
+    EXPECT_EQ(g().shop_angry, 1);
+    EXPECT_EQ(mode(7), 51);
+    EXPECT_EQ(g().mycd[MC_HELD], 0);
+    EXPECT_EQ(count(240), 1);                 // the red medicine at the player's feet
+    EXPECT_EQ(g().econd[5][EC_PRICE], 400);
+    object_pass1(g());
+    EXPECT_EQ(g().eclass[5], 228);
+    EXPECT_EQ(g().eclass[6], 244);
+    EXPECT_EQ(g().econd[6][EC_PRICE], 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The ordinary enemies' rules, one kind at a time, on a small map: speeds,
 // facing, sub-state, spawns and sounds after one or a few frames of the rule.
 #include "objects/kinds.h"
+#include "objects/objects.h"
 #include "objects/table.h"
 #include "rooms/tiles.h"
 #include "support/player_fixture.h"
@@ -435,6 +436,24 @@ TEST_F(Enemies, BomberFleesAndLeavesALitBomb) {
     run();
     EXPECT_EQ(sub(), 0);
     EXPECT_EQ(sx(), 0.0);
+}
+
+// A whole pass 1: the weakening of the first hit is logged, and the hopper
+// turns into a lit bomb in the same frame.
+TEST_F(Enemies, ArmouredHopperHitOnceInAWholePass) {
+    place(320, 200);
+    floor_row(11);
+    put(8, 320, 341, 10, 11, 33);
+    g().eac_y[K] = 0.05;
+    g().econd[K][EC_HP] = 30;
+    g().econd[K][EC_HIT] = 1;
+    g().s_down_n = 0;
+    object_pass1(g());
+    EXPECT_EQ(g().eclass[K], 308);
+    EXPECT_EQ(g().etime[K], 0);
+    EXPECT_EQ(g().esw[K], 1);
+    EXPECT_EQ(g().s_down[0], 8);
+    EXPECT_EQ(g().eac_y[K], 0.05);
 }
 
 }  // namespace
