@@ -26,15 +26,6 @@ struct GenSteps : ::testing::Test {
         stage_setup(g);
         HeadlessSeed(seed);
     }
-    // The steps up to and including the store.
-    void up_to_store() {
-        gen_terrain(g);
-        gen_ladders(g);
-        gen_entry_and_exit(g);
-        gen_main_path(g);
-        gen_companion(g);
-        gen_store(g);
-    }
     int count(int code) const {
         int n = 0;
         for (int x = 0; x < MAP_W; x++)
@@ -124,7 +115,7 @@ TEST_F(GenSteps, StoreRoomBoxGoodsAndKeeper) {
     for (int seed = 1; seed <= 40; seed++) {
         fresh(1 + seed % 24, seed, seed % 2 ? 4 : 0);
         g.shop_angry = 5;
-        up_to_store();
+        gen_layout(g);
         EXPECT_EQ(g.shop_angry, 0);
         if (g.mychar == 4) {
             EXPECT_EQ(g.esw[4], 1);
@@ -165,7 +156,7 @@ TEST_F(GenSteps, CratesStayInsideAndFollowTheirGates) {
         bool chaos = seed % 2 == 0;
         fresh(chaos ? 101 : 1 + seed % 24, seed, 0, seed % 10);
         g.diff = seed % 4;
-        up_to_store();
+        gen_layout(g);
         int n = gen_density(g);
         gen_trap_cells(g, n);
         EXPECT_EQ(g.room2_cx, 1);

@@ -66,6 +66,8 @@ void draw_cell(const Draw& d, int& x, int& y);
 
 // ---- the steps, in the order they run --------------------------------------------------
 
+// The layout: terrain, ladders, doors, main path, companion and store.
+void gen_layout(GameState& g);
 void gen_terrain(GameState& g);
 void gen_ladders(GameState& g);
 void gen_entry_and_exit(GameState& g);

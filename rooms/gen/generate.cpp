@@ -5,13 +5,17 @@
 #include "rooms/gen/gen.h"
 #include "game/state.h"
 
-void generate_floor(GameState& g) {
+void gen_layout(GameState& g) {
     gen_terrain(g);
     gen_ladders(g);
     gen_entry_and_exit(g);
     gen_main_path(g);
     gen_companion(g);
     gen_store(g);
+}
+
+void generate_floor(GameState& g) {
+    gen_layout(g);
     int n = gen_density(g);
     gen_trap_cells(g, n);
     gen_themes(g);
