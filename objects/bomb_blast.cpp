@@ -1,4 +1,5 @@
 #include "objects/bomb_blast.h"
+#include "game/game.h"
 #include "game/state.h"
 #include "objects/burst.h"
 #include "objects/hits.h"
@@ -44,5 +45,5 @@ void explosion_goes_off(GameState& g, int k) {
             if (d <= 2) blast_cell(g, k, i, j);
         }
     burst_debris(g, g.e_x[k], g.e_y[k], 4);
-    object_sound(g, SE_EXPLOSION);
+    play_se(g, SE_EXPLOSION);
 }

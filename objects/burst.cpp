@@ -1,4 +1,5 @@
 #include "objects/burst.h"
+#include "game/game.h"
 #include "game/state.h"
 #include "objects/hits.h"
 #include "objects/table.h"
@@ -18,5 +19,5 @@ void shatter_slot(GameState& g, int k, int n, int se) {
     double x = g.e_x[k], y = g.e_y[k];
     remove_object(g, k);
     burst_debris(g, x, y, n);
-    object_sound(g, se);
+    play_se(g, se);
 }

@@ -1,6 +1,7 @@
 // Shared pieces of the object rules (see hits.h).
 #include "objects/hits.h"
 #include "objects/table.h"
+#include "game/game.h"
 #include "game/state.h"
 #include "rooms/cells.h"
 #include "rooms/tiles.h"
@@ -44,7 +45,6 @@ void hit_creature_upgraded(GameState& g, int k, int n) {
     hit_creature(g, k, n + (sword_owned(g) ? 1 : 0));
 }
 
-void object_sound(const GameState& g, int se) { StartSound(g.SeSound[se], 1, 1); }
 
 void random_burst_speed(GameState& g, int s) {
     double vx = RandomUpTo(80) * 0.1 - 4;
@@ -126,7 +126,7 @@ void break_jar(GameState& g, int k) {
 
 void crusher_crash(GameState& g, int k, double speed, double accel) {
     if ((speed > 0.5 || speed < -0.5) && accel != 0) {
-        object_sound(g, SE_CRUSH);
+        play_se(g, SE_CRUSH);
         g.etime[k] = 100;
     }
 }

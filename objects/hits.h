@@ -28,7 +28,6 @@ void hit_creature(GameState& g, int k, int n);
 // The same, one more when the sword is owned.
 void hit_creature_upgraded(GameState& g, int k, int n);
 
-void object_sound(const GameState& g, int se);   // StartSound of SeSound[se]
 
 // Random speeds of sparkles and drops: RandomUpTo(80) x 0.1 - 4, x first;
 // drawn also when the spawn found no slot (s -1), which then gets nothing.

@@ -8,6 +8,7 @@
 #include "objects/table.h"
 #include "rooms/cells.h"
 #include "rooms/tiles.h"
+#include "game/game.h"
 #include "game/state.h"
 #include "platform/platform.h"
 
@@ -66,7 +67,7 @@ static void keeper_return(GameState& g, int k) {
     g.e_x[k] = 32 * c;
     g.e_y[k] = 32 * r;
     g.esp_y[k] = 0.31;
-    object_sound(g, SE_THROW);
+    play_se(g, SE_THROW);
 }
 
 // ---- hit sequence ----------------------------------------------------------------
@@ -107,7 +108,7 @@ static void defeat(GameState& g, int k) {
     if (cls == 49 && g.stage == 6 * g.stage_len + 1) {
         spawn(g, 603, g.e_x[k], g.e_y[k], 0, 0, 0, 0, 0, 1, 1);
         spawn(g, 324, g.e_x[k], g.e_y[k], 0, 0, 0, 0.31, 0, 6, 6);
-        object_sound(g, SE_BOSS_DEFEATED);
+        play_se(g, SE_BOSS_DEFEATED);
     }
     log_kill(g, cls);
 }
@@ -150,7 +151,7 @@ static void get_up(GameState& g, int k) {
 static void hit_sequence(GameState& g, int k) {
     int* ec = g.econd[k];
     if (ec[EC_HIT] == 1) {
-        object_sound(g, SE_HIT);
+        play_se(g, SE_HIT);
         if (in_range(ec[EC_HP], 20, 30) && weakened_kind(g.eclass[k])) weaken(g, k);
         else if (ec[EC_HP] < 1) defeat(g, k);
         if (in_range(g.eclass[k], 50, 99)) knock_down(g, k);

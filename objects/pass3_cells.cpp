@@ -6,6 +6,7 @@
 #include "objects/table.h"
 #include "rooms/cells.h"
 #include "rooms/tiles.h"
+#include "game/game.h"
 #include "game/state.h"
 #include "platform/platform.h"
 
@@ -118,7 +119,7 @@ static void spring(GameState& g, int k, int i) {
 
 static void fire_arrow(GameState& g, int i, int j, int dir) {
     spawn(g, 126, 32.0 * i + 32 * dir, 32.0 * j, 6.0 * dir, -2, 0, 0.31, 0, 10, 4);
-    object_sound(g, SE_ARROW);
+    play_se(g, SE_ARROW);
 }
 
 static void beam_trap(GameState& g, int k, int i, int j, bool across) {
@@ -131,7 +132,7 @@ static void beam_trap(GameState& g, int k, int i, int j, bool across) {
         spawn(g, cls, x, y, 0, 0, 0, 0, 0, across ? 0 : 10, across ? 10 : 0);
     }
     set_mcd(g, i, j, 1);
-    object_sound(g, SE_CLICK);
+    play_se(g, SE_CLICK);
 }
 
 static void nest(GameState& g, int i, int j) {

@@ -3,6 +3,7 @@
 #include "objects/pass3.h"
 #include "objects/hits.h"
 #include "objects/table.h"
+#include "game/game.h"
 #include "game/state.h"
 
 static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
@@ -23,11 +24,11 @@ static void ice_shot(GameState& g, int k, int l) {
     remove_object(g, l);
     if (ec[EC_FROZEN] == 0) {
         ec[EC_FROZEN] = 1;
-        object_sound(g, SE_FREEZE);
+        play_se(g, SE_FREEZE);
         return;
     }
     ec[EC_FROZEN] = 0;
-    object_sound(g, SE_ICE_BREAK);
+    play_se(g, SE_ICE_BREAK);
     if (cls >= 50) {
         g.esp_x[k] = 0.8 * g.esp_x[l];
         g.esp_y[k] = -1.5;
@@ -103,7 +104,7 @@ static void fairy_kick(GameState& g, int k, int l) {
     g.esp_x[l] = g.e_x[k] <= g.e_x[l] ? 4 : -4;
     g.esp_y[l] = -6;
     g.eclass[l] -= 200;
-    object_sound(g, SE_THROW);
+    play_se(g, SE_THROW);
 }
 
 // ---- the table -------------------------------------------------------------------------------

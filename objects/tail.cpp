@@ -1,6 +1,7 @@
 // The end of every visit of pass 1: the side walls of the level, water,
 // lava, and resting unpaid things turning back into pickups.
 #include "objects/kinds.h"
+#include "game/game.h"
 #include "game/state.h"
 #include "objects/hits.h"
 #include "objects/table.h"
@@ -37,7 +38,7 @@ static void water(GameState& g, int k) {
     int cls = g.eclass[k];
     if (!in_band(cls, 0, 399) || !mcd_water(liquid_at(g, g.e_x[k], g.e_y[k]))) return;
     if (g.esp_y[k] > 0.5) g.esp_y[k] = g.esp_y[k] + (0.5 - g.esp_y[k]) * 0.5;
-    if (!mcd_water(liquid_at(g, g.e0_x[k], g.e0_y[k]))) object_sound(g, SE_SPLASH);
+    if (!mcd_water(liquid_at(g, g.e0_x[k], g.e0_y[k]))) play_se(g, SE_SPLASH);
     double vx = g.esp_x[k] < 0 ? -g.esp_x[k] : g.esp_x[k];
     if (in_band(cls, 100, 299) && vx > 0.5) g.esp_x[k] -= 0.01 * g.esp_x[k];
 }
