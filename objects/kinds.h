@@ -5,7 +5,7 @@
 struct GameState;
 
 void enemy_rules(GameState& g, int k);          // ordinary enemies 0..18
-void boss_rules(GameState& g, int k);           // the final boss and its shots
+void boss_rules(GameState& g, int k);           // the final boss
 void character_rules(GameState& g, int k);      // store and shrine keepers, fairies, figures
 void bomb_rope_platform_rules(GameState& g, int k);  // bombs, explosions, ropes, falling platforms
 void block_trap_rules(GameState& g, int k);     // moving blocks, crushers, beams, spike traps
