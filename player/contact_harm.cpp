@@ -3,13 +3,14 @@
 // with the shield that turns some of them away.
 #include "game/game.h"
 #include "game/state.h"
+#include "objects/hits.h"
 #include "objects/table.h"
 #include "player/contact_rules.h"
 #include "player/stretches.h"
 
 enum {
     LEAPER = 13, JUMPER = 14, DOLL_FLYING = 148, THROWN_ROPE = 121, ARROW_FLYING = 126,
-    BIG_BALL = 564, SPARK = 600, SWORD_DIGIT = 4, SHIELD_DIGIT = 5,
+    BIG_BALL = 564, SHIELD_DIGIT = 5,
 };
 
 void wound(GameState& g, int lives) {
@@ -43,8 +44,7 @@ static bool shield_front(const GameState& g, int s) {
 static void stomp(GameState& g, int s) {
     g.my_y = g.e_y[s] - g.esize_y[s] - g.mysize_y;
     g.mysp_y = -6.0;
-    g.econd[s][EC_HIT] = 1;
-    g.econd[s][EC_HP] -= equip_digit(g, SWORD_DIGIT) != 0 ? 2 : 1;
+    hit_creature_upgraded(g, s, 1);
 }
 
 void creature_contact(GameState& g, int s) {
@@ -136,7 +136,7 @@ void shot_contact(GameState& g, int s) {
         hurt_player(g, 1);
     } else if (shield_front(g, s)) {
         remove_object(g, s);
-        spawn(g, SPARK, g.e_x[s], g.e_y[s], 0.0, 0.0, 0.0, 0.0, 0, 1, 1);
+        spawn_spark(g, s);
         play_se(g, SE_GUARD);
     } else {
         hurt_player(g, 1);
