@@ -15,10 +15,6 @@ int user_map_number(int stage) {
     return in_range(n, 0, MD_MAPS - 1) ? n : 0;
 }
 
-const int* user_map_settings(const GameState& g, int n) {
-    return in_range(n, 0, MD_MAPS - 1) ? g.m_d[n] : nullptr;
-}
-
 // ---- object code ---------------------------------------------------------------
 
 int encode_object(const GameState& g, int slot) {

@@ -8,9 +8,6 @@
 // names map 00, whose files and settings stand in for it.
 int user_map_number(int stage);
 
-// The settings record of map n, or null when n names none of the 24.
-const int* user_map_settings(const GameState& g, int n);
-
 // Object code of a slot: c + 100 r + 10000 class + 10000000 uses (the use
 // term only when the uses are 1 or more). 0 for an empty slot.
 int encode_object(const GameState& g, int slot);
