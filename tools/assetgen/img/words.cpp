@@ -1,4 +1,4 @@
-// word.bmp (the word pictures, lettered with the Debian Gothic font), the
+// word.bmp (the word pictures, lettered with the IPA Gothic fonts), the
 // title logo, and the large and small digits.
 #include "draw.h"
 #include "parts.h"
@@ -8,11 +8,13 @@
 
 namespace {
 
-const char* FONT_PATH = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+const char* GOTHIC = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+const char* PGOTHIC = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf";   // proportional kana
 
-// The coverage of a line of text at a point size, as an alpha mask.
-Canvas text_mask(const char* text, int size) {
-    TTF_Font* font = TTF_OpenFont(FONT_PATH, size);
+// The coverage of a line of text at a point size, as an alpha mask the height
+// of the font's line (so masks of one font and size share a baseline).
+Canvas text_mask(const char* font_path, const char* text, int size) {
+    TTF_Font* font = TTF_OpenFont(font_path, size);
     if (!font) return Canvas();
     TTF_SetFontHinting(font, TTF_HINTING_NORMAL);
     SDL_Surface* raw = TTF_RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255});
@@ -41,7 +43,7 @@ void ink_rows(const Canvas& m, int& top, int& bottom, int& left, int& right) {
 // The largest mask of the text, from size down, whose ink fits max_w x max_h.
 Canvas fitted(const char* text, int size, int max_w, int max_h) {
     for (int s = size; s >= 8; s--) {
-        Canvas m = text_mask(text, s);
+        Canvas m = text_mask(GOTHIC, text, s);
         int t, b, l, r;
         ink_rows(m, t, b, l, r);
         if (b < 0) return Canvas();
@@ -69,34 +71,87 @@ void letter(Canvas& c, const Canvas& m, int x, int y, Rgba top, Rgba bottom, int
         }
 }
 
-enum Align { LEFT_LABEL, CENTRE, RIGHT, LEFT };
+// Where a word's lettering (its rim included) lies in its 160 x 32 cell: the
+// columns left..right-1, how it sits between them, and the point size, which
+// shrinks only when the word would not fit. Every cell is drawn centred on its
+// point, so cell column 80 is that point.
+enum Align { LEFT, CENTRE, RIGHT };
+
+struct Place {
+    int left, right;
+    Align align;
+    int size;
+};
+
+// Row labels of the result panel (at x 120) and the records panel (at x 126),
+// whose numbers start at x 180: inside the dark box, clear of the first digit.
+const Place ROW_LABEL = {24, 116, LEFT, 20};
+// Labels of the records panel's right column (at x 326, numbers from x 400),
+// clear of the left column's numbers; the same for the floor suffix, which
+// follows the floor number (last digit ending at cell column 23) or the
+// all-clear word.
+const Place RIGHT_LABEL = {30, 142, LEFT, 20};
+// The all-clear word stands where the floor number would (x 190) and ends
+// before the suffix drawn at x 260; as a board word (x 226) it stays within
+// the heading line's 100 px step.
+const Place ALL_WORD = {30, 97, RIGHT, 17};
+// The options panel's columns, 88 px apart (also the category words).
+const Place OPTION = {38, 122, CENTRE, 17};
+// The records panel's heading line, 100 px apart.
+const Place HEADING = {32, 128, CENTRE, 17};
+// The button row of the pause and game-over banners: a button word ending
+// before the colon at x 290 (cell at x 220), an action word starting after it
+// (cell at x 380).
+const Place BUTTON = {2, 139, RIGHT, 20};
+const Place ACTION = {2, 158, LEFT, 20};
+// The all-clear banner's halves (at x 138 and 265), read as one word.
+const Place CLEAR_FIRST = {2, 142, RIGHT, 24};
+const Place CLEAR_SECOND = {17, 158, LEFT, 24};
+// Words drawn alone: GAME OVER, PAUSE (both at scale 2), the start prompt.
+const Place ALONE = {4, 156, CENTRE, 24};
 
 struct Word {
     int cell;
     const char* text;
-    Align align;
+    const Place& place;
 };
 
 const Word WORDS[] = {
-    {0, "GAME OVER", CENTRE}, {4, "所持金", LEFT_LABEL}, {5, "フロア", LEFT_LABEL}, {6, "階", LEFT_LABEL},
-    {7, "タイム", LEFT_LABEL}, {8, "アイテム", LEFT_LABEL}, {9, "モンスター", LEFT_LABEL}, {10, "難易度", LEFT_LABEL},
-    {11, "イージー", CENTRE}, {12, "ノーマル", CENTRE}, {13, "ハード", CENTRE}, {14, "ルナティック", CENTRE},
-    {15, "画面モード", LEFT_LABEL}, {16, "ウィンドウ", CENTRE}, {17, "フルスクリーン", CENTRE}, {18, "記録", LEFT_LABEL},
-    {19, "全難易度", LEFT_LABEL}, {20, "すべて", LEFT_LABEL}, {21, "トキナ", LEFT_LABEL}, {22, "ヒルカ", LEFT_LABEL},
-    {23, "救出", LEFT_LABEL}, {24, "プレイ回数", LEFT_LABEL}, {25, "倒れた回数", LEFT_LABEL}, {26, "PAUSE", CENTRE},
-    {27, "ポーズボタン", RIGHT}, {28, "決定ボタン", RIGHT}, {29, "あきらめる", LEFT}, {30, "ゲームにもどる", LEFT},
-    {31, "オール", CENTRE}, {32, "クリア！", CENTRE}, {33, "ボタンでスタート", CENTRE}, {34, "フヤク", LEFT_LABEL},
-    {35, "オゼファ", LEFT_LABEL}, {36, "ズミナ", LEFT_LABEL}, {37, "デバッグ", LEFT_LABEL}, {38, "オン", CENTRE},
-    {39, "オフ", CENTRE}, {40, "カオス", LEFT_LABEL},
+    {0, "GAME OVER", ALONE}, {4, "所持金", ROW_LABEL}, {5, "フロア", ROW_LABEL}, {6, "階", RIGHT_LABEL},
+    {7, "タイム", ROW_LABEL}, {8, "アイテム", ROW_LABEL}, {9, "モンスター", ROW_LABEL}, {10, "難易度", OPTION},
+    {11, "イージー", OPTION}, {12, "ノーマル", OPTION}, {13, "ハード", OPTION}, {14, "ルナティック", OPTION},
+    {15, "画面モード", OPTION}, {16, "ウィンドウ", OPTION}, {17, "全画面", OPTION}, {18, "記録", HEADING},
+    {19, "全難易度", HEADING}, {20, "すべて", ALL_WORD}, {21, "トキナ", HEADING}, {22, "ヒルカ", HEADING},
+    {23, "救出", ROW_LABEL}, {24, "プレイ回数", RIGHT_LABEL}, {25, "倒れた回数", RIGHT_LABEL}, {26, "PAUSE", ALONE},
+    {27, "ポーズボタン", BUTTON}, {28, "決定ボタン", BUTTON}, {29, "あきらめる", ACTION}, {30, "ゲームにもどる", ACTION},
+    {31, "オール", CLEAR_FIRST}, {32, "クリア！", CLEAR_SECOND}, {33, "ボタンでスタート", ALONE}, {34, "フヤク", HEADING},
+    {35, "オゼファ", HEADING}, {36, "ズミナ", HEADING}, {37, "デバッグ", OPTION}, {38, "オン", OPTION},
+    {39, "オフ", OPTION}, {40, "カオス", HEADING},
 };
+
+// The ink rows of a full-height character at a size: words of one size are
+// set on the same line, centred on these rows.
+void line_rows(int size, int& top, int& bottom) {
+    int l, r;
+    ink_rows(text_mask(PGOTHIC, "国", size), top, bottom, l, r);
+}
 
 Canvas word_cell(const Word& w) {
     Canvas c(160, 32);
-    int max_w = w.align == LEFT_LABEL ? 106 : 152;
-    Canvas m = fitted(w.text, 24, max_w, 24);
-    if (m.w == 0) return c;
-    int x = w.align == CENTRE ? (160 - m.w) / 2 : w.align == RIGHT ? 156 - m.w : 3;
-    letter(c, m, x, (32 - m.h) / 2, hex(0xFFFFFF), hex(0xE8E8F0), 1, INK);
+    const Place& p = w.place;
+    for (int s = p.size; s >= 8; s--) {
+        Canvas m = text_mask(PGOTHIC, w.text, s);
+        int t, b, l, r;
+        ink_rows(m, t, b, l, r);
+        if (b < 0) return c;
+        int ink_w = r - l + 1 + 2;   // with the rim
+        if (ink_w > p.right - p.left && s > 8) continue;
+        int x = p.align == LEFT ? p.left : p.align == RIGHT ? p.right - ink_w : (p.left + p.right - ink_w) / 2;
+        int lt, lb;
+        line_rows(s, lt, lb);
+        letter(c, crop(m, l, 0, r - l + 1, m.h), x + 1, (32 - (lb - lt + 1)) / 2 - lt, hex(0xFFFFFF), hex(0xE8E8F0), 1, INK);
+        return c;
+    }
     return c;
 }
 
