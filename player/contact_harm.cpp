@@ -25,11 +25,14 @@ void hurt_player(GameState& g, int lives) {
     play_se(g, SE_HURT);
 }
 
-void knock_down(GameState& g) {
-    if (g.mycd[MC_STATE] >= 1500) return;
+void lay_down(GameState& g) {
     g.mycd[MC_STATE] = 1000;
     g.mysize_x = 8;
     g.mysize_y = 5;
+}
+
+void knock_down(GameState& g) {
+    if (g.mycd[MC_STATE] < 1500) lay_down(g);
 }
 
 // The shield turns away what comes at the player's front; where the thing

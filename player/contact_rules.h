@@ -8,7 +8,9 @@ struct GameState;
 // n lives less and the hurt sound. wound() is the same without the sound.
 void wound(GameState& g, int lives);
 void hurt_player(GameState& g, int lives);
-// Knocked down (state 1000, half box 8 x 5) unless already dead or in a door.
+// Knocked down: state 1000 and the low box (8 x 5); knock_down leaves a
+// dead player dead, lay_down does not.
+void lay_down(GameState& g);
 void knock_down(GameState& g);
 
 // The player's box reaches strictly into the zone x1..x2 by y1..y2.

@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "game/state.h"
 #include "objects/table.h"
+#include "player/contact_rules.h"
 #include "player/stretches.h"
 
 enum { FAIRY_KICKER = 55, LIT_BOMB = 320, HOPPER_BOMB = 308, LIT_BOMB_FLYING = 120 };
@@ -21,21 +22,6 @@ static bool touches(const GameState& g, int s, double hw, double hh) {
 }
 static bool touches_own_box(const GameState& g, int s) {
     return touches(g, s, g.esize_x[s], g.esize_y[s]);
-}
-
-static void knock_down_box(GameState& g) {
-    g.mycd[MC_STATE] = 1000;
-    g.mysize_x = 8;
-    g.mysize_y = 5;
-}
-
-// Every harmful hit: invulnerable for 60 frames, off the ladder, gravity.
-static void hurt(GameState& g, int lives) {
-    g.mycd[MC_INVULN] = 60;
-    g.mycd[MC_CLIMB] = 0;
-    g.myac_y = 0.31;
-    g.mycd[MC_LIFE] -= lives;
-    play_se(g, SE_HURT);
 }
 
 static void frozen_side(GameState& g, int s) {
@@ -57,9 +43,9 @@ static void solid_block_side(GameState& g, int s) {
 
 static void side_spike(GameState& g, bool hit) {
     if (g.mycd[MC_INVULN] != 0 || !hit) return;
-    hurt(g, 10);
+    hurt_player(g, 10);
     g.mysp_y = 0.0;
-    if (g.mycd[MC_STATE] < 1500) knock_down_box(g);
+    knock_down(g);
 }
 
 // Speed away from the object, or unchanged when level with it.
@@ -76,18 +62,18 @@ static void push_away(GameState& g, int s, double sp_x, double sp_y) {
 static void fairy_kick(GameState& g, int s) {
     if (g.mycd[MC_INVULN] != 0 || g.econd[s][EC_HURT] != 0) return;
     push_away(g, s, 5.0, -8.0);
-    hurt(g, 1);
-    knock_down_box(g);
+    hurt_player(g, 1);
+    lay_down(g);  // the kick lays down even a dead player
 }
 
-static void creature_contact(GameState& g, int s) {
+static void creature_side_contact(GameState& g, int s) {
     int tens = (g.econd[s][EC_MODE] / 10) % 10;
     if (g.mycd[MC_INVULN] != 0 || g.mycd[MC_LIFE] < 1 || g.mycd[MC_STATE] > 999) return;
     if (g.econd[s][EC_HURT] != 0 || tens == 2 || tens == 3) return;
     push_away(g, s, 2.5, -1.0);
     g.mycd[MC_STATE] = 1;
-    hurt(g, 1);
-    if (g.mycd[MC_LIFE] <= 0 && g.mycd[MC_STATE] < 1500) knock_down_box(g);
+    hurt_player(g, 1);
+    if (g.mycd[MC_LIFE] <= 0) knock_down(g);
 }
 
 static bool may_pick_up(const GameState& g) {
@@ -132,7 +118,7 @@ static void side_contact(GameState& g, int s) {
     else if (c == 503 || c == 511) side_spike(g, g.mysp_x <= -1.5 || g.esp_x[s] >= 0.5);
     else if (c == 504 || c == 512) side_spike(g, g.mysp_x >= 1.5 || g.esp_x[s] <= -0.5);
     else if (c == FAIRY_KICKER) fairy_kick(g, s);
-    else if (c >= 0 && c <= 79) creature_contact(g, s);
+    else if (c >= 0 && c <= 79) creature_side_contact(g, s);
     else if (c >= 300 && c <= 399) pick_up_resting(g, s);
     else if (c >= 80 && c <= 99) pick_up_figure(g, s);
 }
