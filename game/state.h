@@ -196,15 +196,5 @@ struct GameState {
     int quit = 0;        // 1 = leave the main loop now, nothing more of this frame
     int exit_code = 0;   // the program's result when quit is set
 
-    // ---- room set-up and doors: fields of their own go here
-
-    // ---- player: fields of its own go here
-
-    // ---- objects: fields of its own go here
-
-    // ---- drawing: fields of its own go here
-
-    // ---- editor: fields of its own go here
-
     GameState();
 };
