@@ -27,7 +27,7 @@ TEST_F(Pass3, LandingOnAOneWayPlatform) {
         g.e0_y[10] = r.y0;
         object_pass3(g);
         EXPECT_EQ(g.econd[10][EC_RIDE], r.lands ? 3 : 0) << r.x0 << " " << r.y;
-        if (r.lands) EXPECT_EQ(g.e_y[10], 508) << r.x0 << " " << r.y;
+        if (r.lands) { EXPECT_EQ(g.e_y[10], 508) << r.x0 << " " << r.y; }
     }
     // a thing in flight bounces with 0.8 of its speed
     put(3, 416, 640, 520, 0, 0, 16, 5);
@@ -136,7 +136,7 @@ TEST_F(Pass3, ShotsHitCreatures) {
         object_pass3(g);
         EXPECT_EQ(5 - g.econd[10][EC_HP], r.lost) << r.shot << " " << r.cls;
         EXPECT_EQ(g.esw[20], r.freed && r.cls < 100 ? 0 : 1) << r.shot << " " << r.cls;
-        if (r.cls == 80) EXPECT_DOUBLE_EQ(g.esp_x[10], 0.8 * 3);
+        if (r.cls == 80) { EXPECT_DOUBLE_EQ(g.esp_x[10], 0.8 * 3); }
     }
     put(10, 0, 640, 512, 0, 0, 8, 6);  // a shot not yet started passes through
     put(20, 551, 645, 512, 3, 0, 7, 7);
@@ -250,7 +250,7 @@ TEST_F(Pass3, ExplosionBlast) {
         EXPECT_EQ(g.esw[10], r.alive ? 1 : 0) << r.cls;
         EXPECT_EQ(g.econd[10][EC_HP], r.hit ? -10 : 0) << r.cls;
         EXPECT_EQ(g.esp_x[10], r.sx) << r.cls;
-        if (r.sx != 0) EXPECT_EQ(g.esp_y[10], -8) << r.cls;  // level with it: up
+        if (r.sx != 0) { EXPECT_EQ(g.esp_y[10], -8) << r.cls; }  // level with it: up
     }
     put(20, 540, 640, 512, 0, 0, 4, 5);  // only in its first frame
     g.etime[20] = 2;
