@@ -341,6 +341,67 @@ TEST_F(Movement, FrozenObjectIsASolidSquare) {
     EXPECT_EQ(g().mysp_x, 0.0);
 }
 
+// A block of half size 16 x 16 at (350, 384): the sideways push only acts
+// on a player more than 16 px from its centre; the rest is left to the
+// vertical pass.
+TEST_F(Movement, SolidBlockSidePushLeavesTheMiddleAlone) {
+    struct Case {
+        double x, x_after;
+    } cases[] = {{330.0, 326.0}, {333.99, 326.0}, {334.0, 334.0}, {366.0, 366.0},
+                 {366.01, 374.0}, {350.0, 350.0}};
+    for (const Case& c : cases) {
+        place(c.x, 384.0, 1);
+        put(460, 350.0, 384.0, 16, 16);
+        g().mysp_x = 2.0;
+        objects_horizontal(g());
+        EXPECT_DOUBLE_EQ(g().my_x, c.x_after) << c.x;
+        EXPECT_EQ(g().mysp_x, 2.0) << c.x;
+    }
+}
+
+// A stunned player glances off a frozen square keeping 70 % of a small
+// speed (no zeroing as in a bounce) and with its vertical speed turned.
+TEST_F(Movement, StunnedPlayerGlancesOffAFrozenSquare) {
+    place(330.0, 384.0, 1);
+    int s = put(100, 350.0, 384.0, 4, 4);
+    g().econd[s][EC_FROZEN] = 50;
+    g().mycd[MC_STATE] = 1050;
+    g().mysp_x = 0.9;
+    g().mysp_y = 0.4;
+    objects_horizontal(g());
+    EXPECT_EQ(g().my_x, 326.0);
+    EXPECT_DOUBLE_EQ(g().mysp_x, 0.63);
+    EXPECT_DOUBLE_EQ(g().mysp_y, -0.28);
+    // from above, the vertical pass puts a free player on its top
+    place(350.0, 360.0, 1);
+    s = put(100, 350.0, 384.0, 4, 4);
+    g().econd[s][EC_FROZEN] = 50;
+    g().mysp_y = 3.0;
+    objects_vertical(g());
+    EXPECT_EQ(g().my_y, 354.0);
+    EXPECT_EQ(g().mysp_y, 0.0);
+}
+
+// A tornado lifts a player caught in its landing window; one the player was
+// already inside of last frame gives no landing.
+TEST_F(Movement, TornadoLifts) {
+    struct Case {
+        double prev_y;
+        bool lands;
+        double sp_after;
+    } cases[] = {{360.0, true, 0.25}, {383.0, false, -1.5}};
+    for (const Case& c : cases) {
+        place(320.0, 384.0, 1);
+        int s = put(405, 320.0, 400.0, 16, 4);
+        g().esp_y[s] = 0.25;
+        g().mysp_y = 4.0;
+        g().my_y0 = c.prev_y;
+        objects_vertical(g());
+        EXPECT_EQ(g().mycd[MC_RIDE] == s, c.lands) << c.prev_y;
+        EXPECT_EQ(g().mysp_y, c.sp_after) << c.prev_y;
+    }
+}
+
 TEST_F(Movement, DoorStateSkipsTheObjects) {
     place(320.0, 384.0, 1);
     put(0, 322.0, 384.0, 8, 6);

@@ -238,6 +238,36 @@ TEST_F(State, WaterLavaAndTheFallOut) {
     EXPECT_EQ(sounds(), std::vector<int>{SE_HURT});
 }
 
+// In water a stunned player loses 1 % of a sideways speed above 0.5 a frame;
+// the splash comes only on the way in and not while riding.
+TEST_F(State, WaterSlowsAStunnedSlideAndSplashesOnce) {
+    struct Case {
+        int state, ride;
+        double sp_x, sp_after;
+        bool came_from_water, splash;
+    } cases[] = {
+        {1050, 0, 2.0, 1.98, false, true},   {1050, 0, -2.0, -1.98, true, false},
+        {1050, 0, 0.5, 0.5, true, false},    {0, 0, 2.0, 2.0, true, false},
+        {5, 0, 0.6, 0.57 - 0.0057, true, false},  // after the recoil's 0.95
+        {0, 3, 2.0, 2.0, false, false},
+        {0, -3, 2.0, 2.0, false, true},
+    };
+    for (const Case& c : cases) {
+        place(320.0, 384.0, 1);
+        g().mcd[10][12] = -100;
+        g().mcd[10][11] = c.came_from_water ? -100 : 0;
+        g().my_y0 = 352.0;  // last frame one cell up
+        g().mycd[MC_STATE] = c.state;
+        g().mycd[MC_RIDE] = c.ride;
+        g().mysp_x = c.sp_x;
+        sounds();
+        player_state_step(g());
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " speed " << c.sp_x);
+        EXPECT_DOUBLE_EQ(g().mysp_x, c.sp_after);
+        EXPECT_EQ(fmt_sounds(sounds()), c.splash ? fmt_sounds({SE_SPLASH}) : "");
+    }
+}
+
 TEST_F(State, SignAndPowerDrain) {
     struct Case {
         int code, sign;
