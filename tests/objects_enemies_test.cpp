@@ -5,6 +5,7 @@
 #include "objects/table.h"
 #include "rooms/tiles.h"
 #include "support/player_fixture.h"
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -454,6 +455,30 @@ TEST_F(Enemies, ArmouredHopperHitOnceInAWholePass) {
     EXPECT_EQ(g().esw[K], 1);
     EXPECT_EQ(g().s_down[0], 8);
     EXPECT_EQ(g().eac_y[K], 0.05);
+}
+
+// Whole frames of passes 1 to 3: a walker on a ledge three cells wide turns
+// at both ends and never walks off it.
+TEST_F(Enemies, WalkerPacesAThreeCellLedgeInWholeFrames) {
+    place(320, 100);
+    g().cam_x = 320;
+    g().cam_y = 320;
+    fill(9, 11, 11, 11, 1);                  // x 272..368, top at 336
+    put(0, 320, 330, 8, 6);
+    g().eac_y[K] = 0.31;
+    double lo = 1e9, hi = -1e9;
+    for (int i = 0; i < 600; i++) {
+        object_pass1(g());
+        object_pass2(g());
+        object_pass3(g());
+        ASSERT_EQ(g().e_y[K], 330.0) << i;
+        lo = std::min(lo, g().e_x[K]);
+        hi = std::max(hi, g().e_x[K]);
+    }
+    EXPECT_LT(lo, 282.0);                    // the left test turns it below x 282
+    EXPECT_GT(hi, 358.0);                    // the right test from x 358
+    EXPECT_GT(lo, 272.0);
+    EXPECT_LT(hi, 368.0);
 }
 
 }  // namespace
