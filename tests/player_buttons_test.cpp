@@ -387,6 +387,62 @@ TEST_F(Buttons, DollPullAndSwap) {
     EXPECT_EQ(sounds(), (std::vector<int>{SE_DOLL, SE_DOLL}));
 }
 
+// Each doll is judged from where the player stands and faces when its turn
+// comes; a doll at the player's own x is not behind it.
+TEST_F(Buttons, DollsJudgedFromThePlayersPlaceAtTheirTurn) {
+    struct Doll {
+        int cls;
+        double x, y;
+        int ang;
+        double x_after, y_after;
+        int ang_after;
+    };
+    struct Case {
+        double x, y;
+        int ang;
+        Doll a, b;  // b.cls 0: one doll only
+        double x_after, y_after;
+        int ang_after;
+        const char* what;
+    };
+    const Doll NONE = {0, 0, 0, 0, 0, 0, 0};
+    const Case cases[] = {
+        {320, 384, 0, {148, 500, 250, 2, 320, 384, 0}, {348, 600, 384, 0, 512, 256, 2}, 512, 256, 2,
+         "swap, then the next doll lies behind the new place"},
+        {320, 384, 0, {348, 320, 100, 2, 320, 384, 0}, NONE, 320, 96, 2, "same x: swap"},
+        {320, 384, 2, {348, 400, 200, 0, 320, 384, 2}, NONE, 320, 384, 2, "facing left: right is behind"},
+        {320, 384, 2, {148, 100, 384, 0, 320, 384, 2}, NONE, 96, 384, 0, "facing left: left is ahead"},
+    };
+    for (const Case& c : cases) {
+        place(c.x, c.y, 1);
+        g().myang = c.ang;
+        g().mychar = 4;
+        g().mycd[MC_POWER] = 3;
+        int sa = spawn(g(), c.a.cls, c.a.x, c.a.y, 0.0, 0.0, 0.0, 0.31, c.a.ang, 8, 8);
+        int sb = c.b.cls ? spawn(g(), c.b.cls, c.b.x, c.b.y, 0.0, 0.0, 0.0, 0.31, c.b.ang, 8, 8) : -1;
+        keys(0, 0, 0, 0, 1);
+        action_chain(g());
+        EXPECT_EQ(g().my_x, c.x_after) << c.what;
+        EXPECT_EQ(g().my_y, c.y_after) << c.what;
+        EXPECT_EQ(g().myang, c.ang_after) << c.what;
+        for (const auto& [s, d] : {std::make_pair(sa, c.a), std::make_pair(sb, c.b)}) {
+            if (s < 0) continue;
+            EXPECT_EQ(g().e_x[s], d.x_after) << c.what;
+            EXPECT_EQ(g().e_y[s], d.y_after) << c.what;
+            EXPECT_EQ(g().eang[s], d.ang_after) << c.what;
+        }
+        // a spark at the player after each doll
+        int sparks = 0;
+        for (int s = 0; s < OBJ_MAX; s++) {
+            if (!g().esw[s] || g().eclass[s] != 600) continue;
+            sparks++;
+            EXPECT_EQ(g().e_x[s], c.x_after) << c.what;
+            EXPECT_EQ(g().e_y[s], c.y_after) << c.what;
+        }
+        EXPECT_EQ(sparks, c.b.cls ? 2 : 1) << c.what;
+    }
+}
+
 TEST_F(Buttons, LedgeClimb) {
     struct Case {
         double sp_x, sp_y, ac_y;
