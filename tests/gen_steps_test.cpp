@@ -88,7 +88,8 @@ TEST_F(GenSteps, LaddersDoorsAndPath) {
         EXPECT_LE(ex, 39);
         EXPECT_GE(g.exit_cy, 29);
         EXPECT_LE(g.exit_cy, 31);
-        EXPECT_EQ(map_at(g, ex, ey, 0), -1);
+        int entry = map_at(g, ex, ey, 99);
+        EXPECT_TRUE(entry == -1 || entry == 0) << "the entry, or dug open by the tracer: " << entry;
         EXPECT_EQ(map_at(g, ex, ey + 1, 0), 1);
         EXPECT_EQ(map_at(g, g.exit_cx, g.exit_cy, 0), -2);
         EXPECT_EQ(map_at(g, g.exit_cx, g.exit_cy + 1, 0), 2);
@@ -103,6 +104,29 @@ TEST_F(GenSteps, LaddersDoorsAndPath) {
                 if (!closing) changed += before[x][y] != g.map[x][y];
             }
         EXPECT_EQ(changed, 0);
+    }
+}
+
+// The tracer opens what it digs whatever the cell held: standing under the
+// entry picture with open cells beside it, it steps up through the entry
+// cell and leaves it open.
+TEST_F(GenSteps, TracerStepsUpThroughTheEntryCell) {
+    for (int seed = 1; seed <= 4; seed++) {
+        fresh(1, seed);
+        for (int x = 0; x < MAP_W; x++)
+            for (int y = 0; y < MAP_H; y++) g.map[x][y] = x > 0 && x < 41 && y > 0 && y < 33 ? 1 : 2;
+        g.map[9][4] = g.map[11][4] = 0;
+        g.map[10][4] = -1;
+        g.map[10][5] = 0;
+        g.walk_x = 10;
+        g.walk_y = 5;
+        g.my_x = 32 * 30;
+        g.my_y = 32 * 2;
+        g.exit_cx = 20;
+        g.exit_cy = 30;
+        gen_main_path(g);
+        EXPECT_EQ(map_at(g, 10, 4, 99), 0) << seed;
+        EXPECT_EQ(matp_at(g, 10, 4, 0), 1) << seed;
     }
 }
 

@@ -91,13 +91,9 @@ static void wall_follower(GameState& g) {
 
 // ---- path tracer ------------------------------------------------------------------------
 
-// The tracer opens a cell it digs through. The entry and the exit door are
-// passable already and stay: digging past them must not wipe them out.
-static void dig(GameState& g, int x, int y) {
-    int code = cell_at(g, x, y);
-    if (code == TILE_ENTRY || code == TILE_EXIT) return;
-    set_map(g, x, y, 0);
-}
+// The tracer opens a cell it digs through, whatever it held (a ladder or
+// the entry picture included).
+static void dig(GameState& g, int x, int y) { set_map(g, x, y, 0); }
 
 // A hole three rows high through the floor row f.
 static void cut_gap(GameState& g, int f) {

@@ -75,11 +75,14 @@ static void ring_faults(const GameState& g, std::vector<std::string>& out) {
 }
 
 static void door_faults(const GameState& g, std::vector<std::string>& out) {
-    int ex = -1, ey = -1, xx = -1, xy = -1;
-    if (find_cells(g, TILE_ENTRY, ex, ey) != 1) out.push_back("entry count is not 1");
+    // The path tracer may dig the entry picture open: the player's cell then
+    // holds 0 and the map no entry at all.
+    int ex = cell_of(g.my_x), ey = cell_of(g.my_y), xx = -1, xy = -1;
+    int px = ex, py = ey;
+    int entries = find_cells(g, TILE_ENTRY, px, py);
+    if (entries > 1 || (entries == 0 && map_at(g, ex, ey, 99) != 0)) out.push_back("entry count is not 1");
     if (find_cells(g, TILE_EXIT, xx, xy) != 1) out.push_back("exit count is not 1");
-    if (ex != cell_of(g.my_x) || ey != cell_of(g.my_y) || g.my_x != 32 * ex || g.my_y != 32 * ey)
-        out.push_back("player not on the entry");
+    if (px != ex || py != ey || g.my_x != 32 * ex || g.my_y != 32 * ey) out.push_back("player not on the entry");
     if (g.cam_x != g.my_x || g.cam_y != g.my_y) out.push_back("camera not on the player");
     if (xx != g.exit_cx || xy != g.exit_cy) out.push_back("exit cell not at exit_cx, exit_cy");
     if (!tile_solid(map_at(g, ex, ey + 1, 0))) out.push_back("no block under the entry");
