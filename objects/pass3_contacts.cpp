@@ -116,8 +116,8 @@ void contact_rules(GameState& g, int k, int l) {
         if (in_range(kc, 0, 399) && g.econd[k][EC_HURT] == 0 && g.etime[l] >= 0 &&
             (g.econd[k][EC_FROZEN] == 0 || in_range(g.econd[k][EC_FROZEN], 1, 999)))
             ice_shot(g, k, l);
-    } else if (shot_kind(lc)) {
-        if (creature && unhurt(g, k) && g.etime[l] >= 0) shot_hit(g, k, l);
+    } else if (shot_kind(lc) && creature && unhurt(g, k) && g.etime[l] >= 0) {
+        shot_hit(g, k, l);  // a doll the row does not hold for may still be kicked below
     } else if (lc == 602) {
         if (creature && g.etime[l] >= 0) remove_object(g, l);
     } else if (in_range(lc, 501, 504) || in_range(lc, 509, 512)) {

@@ -176,6 +176,35 @@ TEST_F(Pass3, KickingFairyDodgesShotsItFaces) {
     EXPECT_EQ(sounds(), std::vector<int>{SE_THROW});
 }
 
+TEST_F(Pass3, DollThatCannotHitTheKickingFairyIsKicked) {
+    // the doll is both a shot and a resting thing: when the shot row does not
+    // hold for the pair, the kick row still may
+    struct Row { int hit, doll_age; bool kicked; } rows[] = {
+        {0, 0, false},   // it strikes the fairy like a shot and stays a doll
+        {1, 0, true},    // the fairy is already hit in this pass
+        {0, -1, true},   // a doll whose age is still negative
+    };
+    for (auto& r : rows) {
+        put(10, 55, 640, 512, 0, 0, 8, 13);
+        g.eang[10] = 0;
+        g.econd[10][EC_HP] = 3;
+        g.econd[10][EC_HIT] = r.hit;
+        put(20, 348, 650, 512, 0, 0, 5, 8);
+        g.etime[20] = r.doll_age;
+        sounds();
+        object_pass3(g);
+        EXPECT_EQ(g.esw[20], 1) << r.hit << " " << r.doll_age;
+        EXPECT_EQ(g.eclass[20], r.kicked ? 148 : 348) << r.hit << " " << r.doll_age;
+        EXPECT_EQ(g.econd[10][EC_HP], r.kicked ? 3 : 2) << r.hit << " " << r.doll_age;
+        if (r.kicked) {
+            EXPECT_EQ(g.esp_x[20], 4);
+            EXPECT_EQ(g.esp_y[20], -6);
+            EXPECT_EQ(g.etime[20], 0);
+            EXPECT_EQ(sounds(), std::vector<int>{SE_THROW});
+        }
+    }
+}
+
 TEST_F(Pass3, IceShotFreezesThenBreaks) {
     put(10, 0, 640, 512, 0, 0, 8, 6);
     g.econd[10][EC_HP] = 5;
