@@ -9,7 +9,8 @@ void player_update(GameState& g) {
     if (g.mycd[MC_STATE] == 0) {
         walk_ladders_doors_levers(g);
         if (g.quit) return;
-        action_and_jump_buttons(g);
+        // a door entered just now holds the player still: no more buttons
+        if (g.mycd[MC_STATE] == 0) action_and_jump_buttons(g);
     }
     player_state_step(g);
     player_movement(g);

@@ -1,5 +1,6 @@
 // Doors and the exit, the debug key, the options room's levers and the
 // records room's boards.
+#include "player/player.h"
 #include "player/stretches.h"
 #include "support/player_fixture.h"
 
@@ -24,6 +25,34 @@ TEST_F(Doors, EnteredWhileClimbing) {
     EXPECT_EQ(g().myac_y, 0.0);
     EXPECT_EQ(g().key_u, 2);
     EXPECT_EQ(sounds(), std::vector<int>{SE_DOOR});
+}
+
+// The frame that begins the door state takes no other button: the player
+// neither jumps nor lets a rope down (the door leaves it looking as if it
+// hung), and stands still for the count.
+TEST_F(Doors, DoorFrameTakesNoOtherButton) {
+    struct Case {
+        int k1, k2, d;
+    } cases[] = {{1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {0, 1, 1}, {1, 0, 1}};
+    for (const Case& c : cases) {
+        place(320.0, 384.0, 1);
+        g().map[10][12] = -2;
+        fill(9, 13, 11, 13, 1);
+        g().mycd[MC_LIFE] = 5;
+        g().mycd[MC_ROPES] = 3;
+        g().mycd[MC_BOMBS] = 3;
+        g().mycd[MC_POWER] = 3;
+        keys(1, c.d, 0, 0, c.k1, c.k2);
+        player_update(g());
+        EXPECT_EQ(g().mycd[MC_STATE], 2000) << c.k1 << c.k2 << c.d;
+        EXPECT_EQ(g().mysp_y, 0.0) << c.k1 << c.k2 << c.d;
+        EXPECT_EQ(g().myac_y, 0.0) << c.k1 << c.k2 << c.d;
+        EXPECT_DOUBLE_EQ(g().my_x, 320.0);
+        EXPECT_DOUBLE_EQ(g().my_y, 384.0) << c.k1 << c.k2 << c.d;
+        EXPECT_EQ(g().mycd[MC_ROPES], 3) << c.k1 << c.k2 << c.d;
+        EXPECT_EQ(g().mycd[MC_POWER], 3) << c.k1 << c.k2 << c.d;
+        EXPECT_EQ(sounds(), std::vector<int>{SE_DOOR}) << c.k1 << c.k2 << c.d;
+    }
 }
 
 TEST_F(Doors, OnlyDoorsThatLeadSomewhere) {
