@@ -1,4 +1,5 @@
 #include "editor/internal.h"
+#include "game/game.h"
 #include "game/state.h"
 #include "platform/platform.h"
 #include "rooms/user_maps.h"
@@ -37,6 +38,6 @@ void palette_back_to_menu(GameState& g, int& key) {
     g.ed_help = 0;
 }
 
-void editor_sound(const GameState& g, int se) { StartSound(g.SeSound[se], 1, 1); }
+void editor_sound(const GameState& g, int se) { play_se(g, se); }
 
 int edited_map(const GameState& g) { return user_map_number(g.stage); }

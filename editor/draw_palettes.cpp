@@ -88,13 +88,13 @@ void draw_terrain_palette(const GameState& g) {
 
 void draw_upper_palette(const GameState& g) {
     open_palette();
-    for (int i = 2; i < 100; i++) DrawImage(cell_x(i), cell_y(i), chip(g, EMPTY_CELL), 1);
     SetBlending(2, 100);
     DrawImage(cell_x(0), cell_y(0), chip(g, 50), 1);
     SetBlending(0, 255);
     SetBlending(2, 180);
     DrawImage(cell_x(1), cell_y(1), g.EGraph[60], 1);
     SetBlending(0, 255);
+    for (int i = 2; i < 100; i++) DrawImage(cell_x(i), cell_y(i), chip(g, EMPTY_CELL), 1);
     palette_cursor(g, g.ed_chip2);
 }
 

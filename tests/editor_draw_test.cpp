@@ -87,7 +87,16 @@ TEST_F(EditorDraw, UpperAndObjectPalettes) {
     int lava = find(log, image(192, 80, g.EGraph[60]));
     ASSERT_GE(lava, 0);
     EXPECT_EQ(log[lava - 1], "SetBlending 2 180");
-    EXPECT_GE(find(log, image(192, 80, g.ChipGraph[39])), 0);
+    EXPECT_EQ(log[lava + 1], "SetBlending 0 255");
+    // water and lava in cells 0 and 1 first, then the 98 empty cells, then the cursor
+    int water = find(log, image(160, 80, g.ChipGraph[50]));
+    int empty = find(log, image(224, 80, g.ChipGraph[68]));
+    int cursor = find(log, image(192, 80, g.ChipGraph[39]));
+    ASSERT_GE(water, 0);
+    EXPECT_EQ(log[water - 1], "SetBlending 2 100");
+    EXPECT_LT(water, lava);
+    EXPECT_LT(lava, empty);
+    EXPECT_LT(empty, cursor);
     g.ed_obj = 348;
     log = draw(8);
     save("object_palette");
