@@ -1,8 +1,12 @@
 // Doors and exits: the door count, the hub doors, the exit chain, rescues,
 // and the doors that lead nowhere.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <memory>
+#include <sstream>
+#include <string>
 #include "game/state.h"
+#include "support/game_fixture.h"
 #include "rooms/doors.h"
 #include "rooms/rooms.h"
 
@@ -63,6 +67,31 @@ TEST_F(DoorTest, HubDoorTable) {
         EXPECT_EQ(g.myeq[3], 0) << c.code;
         EXPECT_EQ(g.chaos_floor, c.code == -539 ? 0 : 7) << c.code;
     }
+}
+
+// Leaving the options room takes the difficulty and debug mode from the
+// settings and writes the settings file, even when no lever was touched.
+TEST_F(DoorTest, OptionsExitTakesAndWritesTheSettings) {
+    HeadlessGame folder;  // a private sys/ to write into; the game is not started
+    ASSERT_EQ(chdir(folder.dir.c_str()), 0);
+    for (int i = 0; i < CFIG_N; i++) g.cfig[i] = 100 + i;
+    g.cfig[CF_DIFFICULTY] = 2;
+    g.cfig[CF_DEBUG] = 11;
+    g.stage = STAGE_OPTIONS;
+    stand_on(-516);
+    doors_and_exits(g);
+    EXPECT_EQ(g.stage, STAGE_TITLE);
+    EXPECT_EQ(g.my_x, 448);
+    EXPECT_EQ(g.my_y, 384);
+    EXPECT_EQ(g.diff, 2);
+    EXPECT_EQ(g.debug_mode, 1);
+    EXPECT_EQ(g.quit, 0);
+    std::istringstream file(read_text(folder.path("sys/config.txt")));
+    for (int i = 0, v = -1; i < CFIG_N; i++, v = -1) {
+        file >> v;
+        EXPECT_EQ(v, g.cfig[i]) << i;
+    }
+    if (g.fp_config) std::fclose(g.fp_config), g.fp_config = nullptr;
 }
 
 TEST_F(DoorTest, DoorsWithoutDestinationRebuildTheRoom) {

@@ -138,6 +138,39 @@ TEST_F(SetupTest, HubAbilities) {
     EXPECT_EQ(g.mycd[MC_MONEY], 999999);
 }
 
+// The first chaos floor starts from fixed values, later chaos floors and main
+// floors keep what the player has, debug mode refills everywhere.
+TEST_F(SetupTest, AbilitiesOnFloors) {
+    struct Case { int stage, chaos, debug; int life, bombs, power, exp, money; };
+    const Case cases[] = {
+        {101, 0, 0, 30, 30, 300, 0, 0},
+        {101, 1, 0, 7, 8, 9, 10, 11},
+        {5, 0, 0, 7, 8, 9, 10, 11},
+        {-998, 0, 0, 7, 8, 9, 10, 11},
+        {5, 0, 1, 99, 99, 999, 100, 999999},
+    };
+    for (const Case& c : cases) {
+        *gp = GameState();
+        g.chaos_floor = c.chaos;
+        g.debug_mode = c.debug;
+        g.mycd[MC_LIFE] = 7;
+        g.mycd[MC_BOMBS] = g.mycd[MC_ROPES] = 8;
+        g.mycd[MC_POWER] = 9;
+        g.mycd[MC_EXP] = 10;
+        g.mycd[MC_MONEY] = 11;
+        g.stage = c.stage;
+        g.stage_time = 0;
+        stage_setup(g);
+        EXPECT_EQ(g.mycd[MC_LIFE], c.life) << c.stage << " " << c.chaos;
+        EXPECT_EQ(g.mycd[MC_BOMBS], c.bombs) << c.stage;
+        EXPECT_EQ(g.mycd[MC_ROPES], c.bombs) << c.stage;
+        EXPECT_EQ(g.mycd[MC_POWER], c.power) << c.stage;
+        EXPECT_EQ(g.mycd[MC_EXP], c.exp) << c.stage;
+        EXPECT_EQ(g.mycd[MC_MONEY], c.money) << c.stage;
+        TearDown();
+    }
+}
+
 TEST_F(SetupTest, LockedDebugLeverAndRecordBoards) {
     setup(STAGE_OPTIONS);
     EXPECT_EQ(g.map[13][12], -1031);
@@ -159,6 +192,17 @@ TEST_F(SetupTest, BetweenFloorLookAndObjects) {
     for (int x = 0; x < MAP_W; x++)
         for (int y = 0; y < MAP_H; y++) forest += g.map[x][y] >= 11 && g.map[x][y] <= 16;
     EXPECT_GT(forest, 0);
+    // the wall variants come first: their ore takes the theme, their crates do not
+    int plain = 0, crates = 0, themed_crates = 0;
+    for (int x = 0; x < MAP_W; x++)
+        for (int y = 0; y < MAP_H; y++) {
+            plain += g.map[x][y] >= 1 && g.map[x][y] <= 6;
+            crates += g.map[x][y] == 151 || g.map[x][y] == 152;
+            themed_crates += g.map[x][y] >= 161 && g.map[x][y] <= 162;
+        }
+    EXPECT_EQ(plain, 0);
+    EXPECT_GT(crates, 0);
+    EXPECT_EQ(themed_crates, 0);
     setup(-984);  // after floor 16: flooded
     EXPECT_EQ(g.mcd[3][12], -100);
     setup(-996);  // after floor 4: plain
