@@ -13,9 +13,12 @@ namespace fs = std::filesystem;
 std::string make_run_folder() {
     char tmpl[] = "/tmp/gametest-XXXXXX";
     std::string dir = mkdtemp(tmpl);
+    // The data as shipped, not the build's run folder: its settings,
+    // records and user maps may have been changed by playing.
+    fs::path data = fs::path(SOURCE_DIR) / "data";
     fs::path run(RUN_DIR);
-    fs::copy(run / "sys", fs::path(dir) / "sys", fs::copy_options::recursive);
-    fs::copy(run / "edit", fs::path(dir) / "edit", fs::copy_options::recursive);
+    fs::copy(data / "sys", fs::path(dir) / "sys", fs::copy_options::recursive);
+    fs::copy(data / "edit", fs::path(dir) / "edit", fs::copy_options::recursive);
     for (const char* sub : {"img", "se", "bgm"})
         if (fs::exists(run / sub)) fs::create_directory_symlink(run / sub, fs::path(dir) / sub);
     return dir;

@@ -1,6 +1,6 @@
 // A private copy of the run folder for one test, and the game started in it
-// headless. The copy holds its own sys/ and edit/ (tests may change them);
-// img/, se/ and bgm/ are linked to the build's generated assets.
+// headless. The copy holds its own sys/ and edit/ as shipped in data/ (tests
+// may change them); img/, se/ and bgm/ are linked to the build's assets.
 #pragma once
 #include "game/state.h"
 #include <memory>
