@@ -9,7 +9,7 @@ void pause_scene(GameState& g) {
         g.scene = SCENE_PLAY;
         if (g.mycd[MC_LIFE] >= 1) {
             g.mycd[MC_LIFE] = 0;
-            StartSound(g.SeSound[SE_HURT], 1, 1);
+            play_se(g, SE_HURT);
         }
     }
     if (g.key2 == 1) {

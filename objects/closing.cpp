@@ -2,6 +2,7 @@
 // and the stage frame count.
 #include "objects/closing.h"
 #include "objects/objects.h"
+#include "game/game.h"
 #include "game/state.h"
 #include "platform/platform.h"
 
@@ -21,7 +22,7 @@ static void crush_player(GameState& g) {
     g.mysize_y = 5;
     g.mysp_y = 0;
     g.mycd[MC_LIFE] -= 99;
-    StartSound(g.SeSound[SE_HURT], 1, 1);
+    play_se(g, SE_HURT);
 }
 
 void crush_check(GameState& g) {

@@ -1,6 +1,7 @@
 // The between-floor room's result of the floor just left: a dark box whose
 // rows appear one by one as the room's clock runs, and after the last floor
 // the blinking all-clear banner.
+#include "game/game.h"
 #include "game/state.h"
 #include "platform/platform.h"
 #include "render/hud_icons.h"
@@ -75,7 +76,7 @@ void money_row(const GameState& g) {
 // Shown 20 frames, hidden 20, from frame 220; the sound once as it first shows.
 void all_clear_banner(GameState& g) {
     if (g.stage != -974 || g.stage_time < 220 || (g.stage_time / 20) % 2 == 0) return;
-    if (g.stage_time == 220) StartSound(g.SeSound[SE_POWER_UP], 1, 1);
+    if (g.stage_time == 220) play_se(g, SE_POWER_UP);
     SetDrawTint(255, 255, 0);
     centred(138, 272, g.WGraph[31]);
     centred(265, 272, g.WGraph[32]);
