@@ -22,8 +22,13 @@ void seed_random_for_session() {
 }
 
 // Uniform over 0..n: draws that would favour the low values are thrown back.
+// n <= 0 answers 0 but still takes its draw, so a rule's draws keep their
+// order whatever n comes to.
 int RandomUpTo(int n) {
-    if (n <= 0) return 0;
+    if (n <= 0) {
+        next_random();
+        return 0;
+    }
     uint64_t range = (uint64_t)n + 1;
     uint64_t limit = UINT64_MAX - UINT64_MAX % range;
     uint64_t r;
