@@ -29,12 +29,13 @@ static const PowerShot* shot_of(int mychar) {
 }
 
 // The shot flies ahead; the player recoils unless the blue charm holds it
-// while standing. With no free slot for the shot nothing happens.
+// while standing. With no free slot there is no shot, but the recoil and
+// the sound come all the same.
 static void fire_shot(GameState& g, const PowerShot& p) {
     double side = g.myang == 0 ? 1.0 : -1.0;
     double sp_x = p.speed * side;
     double ac_x = p.slows ? sp_x / -60.0 : 0.0;
-    if (spawn(g, p.cls, g.my_x, g.my_y, sp_x, 0.0, ac_x, 0.0, 0, p.size, p.size) < 0) return;
+    spawn(g, p.cls, g.my_x, g.my_y, sp_x, 0.0, ac_x, 0.0, 0, p.size, p.size);
     if (!(equip_digit(g, 9) && g.mysp_y == 0.0)) {
         g.mysp_x = p.recoil_x * side;
         g.mysp_y = p.recoil_y;

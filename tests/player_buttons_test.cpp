@@ -354,6 +354,20 @@ TEST_F(Buttons, PowerShots) {
         EXPECT_EQ(g().mycd[MC_STATE], c.state);
         EXPECT_EQ(sounds(), std::vector<int>{c.se});
     }
+    // with the table full there is no shot, but the point, recoil and sound go
+    place(320.0, 384.0, 1);
+    fill_table();
+    g().mychar = 1;
+    g().myang = 0;
+    g().mycd[MC_EQUIP] = 0;
+    g().mycd[MC_POWER] = 10;
+    g().mysp_y = 0.0;
+    keys(0, 0, 0, 0, 1);
+    action_chain(g());
+    EXPECT_EQ(g().mycd[MC_POWER], 9);
+    EXPECT_EQ(g().mysp_x, -6.0);
+    EXPECT_EQ(g().mycd[MC_STATE], 100);
+    EXPECT_EQ(sounds(), std::vector<int>{SE_SHOT_BIG});
     // the fourth character takes the press and the point and does nothing
     place(320.0, 384.0, 1);
     g().mychar = 3;
