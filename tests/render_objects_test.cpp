@@ -12,6 +12,7 @@
 #include <vector>
 #include "render/render.h"
 #include "support/game_fixture.h"
+#include "support/pictures.h"
 #include "support/player_fixture.h"
 
 namespace {
@@ -614,30 +615,6 @@ TEST_F(ObjFrame, MirroredWalkerIsTheStoredCellFlipped) {
     EXPECT_EQ(differ, 0);
 }
 
-// The frame as RGB bytes, stored as a binary PPM picture.
-std::vector<unsigned char> frame_rgb() {
-    std::vector<uint32_t> px;
-    std::vector<unsigned char> rgb;
-    if (!HeadlessReadFrame(px)) return rgb;
-    for (uint32_t p : px)
-        for (int shift : {16, 8, 0}) rgb.push_back((unsigned char)(p >> shift));
-    return rgb;
-}
-
-const std::string PPM_HEAD = "P6\n640 480\n255\n";
-
-void store_picture(const std::string& path, const std::vector<unsigned char>& rgb) {
-    std::ofstream out(path, std::ios::binary);
-    out << PPM_HEAD;
-    out.write((const char*)rgb.data(), (std::streamsize)rgb.size());
-}
-
-std::vector<unsigned char> stored_picture(const std::string& path) {
-    std::string all = read_text(path);
-    if (all.compare(0, PPM_HEAD.size(), PPM_HEAD) != 0) return {};
-    return std::vector<unsigned char>(all.begin() + PPM_HEAD.size(), all.end());
-}
-
 // One of every class the layers draw, laid out in rows 40 px apart.
 const int ALL_CLASSES[] = {
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 108, 308,
@@ -669,13 +646,9 @@ TEST_F(ObjFrame, EveryClassInARoomMatchesTheStoredPicture) {
     g().econd[book][EC_USES] = 12;
     g().econd[book][EC_PRICE] = 800;
     draw_all();
-    std::vector<unsigned char> now = frame_rgb();
     HeadlessSavePng((std::string(RUN_DIR) + "/../all_classes.png").c_str());
-    if (std::getenv("UPDATE_PICTURES")) store_picture(stored, now);
-    std::vector<unsigned char> want = stored_picture(stored);
-    ASSERT_EQ(want.size(), now.size()) << "no stored picture at " << stored;
-    int differ = 0;
-    for (size_t i = 0; i < now.size(); i++) differ += std::abs(now[i] - want[i]) > 2 ? 1 : 0;
+    int differ = differing_channels(stored, 2);
+    ASSERT_GE(differ, 0) << "no stored picture at " << stored;
     EXPECT_LE(differ, 20) << "channels differing from the stored picture";
 }
 

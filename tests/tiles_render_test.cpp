@@ -13,46 +13,12 @@
 #include "render/render.h"
 #include "rooms/rooms.h"
 #include "support/game_fixture.h"
+#include "support/pictures.h"
 
 namespace {
 
 const int PW = 640, PH = 480;
 const std::string STORED = std::string(TEST_DATA_DIR) + "/rooms/title_tiles.ppm";
-
-std::vector<unsigned char> grab() {
-    std::vector<unsigned char> rgb(PW * PH * 3);
-    for (int y = 0; y < PH; y++)
-        for (int x = 0; x < PW; x++) {
-            uint32_t p = HeadlessReadPixel(x, y);
-            unsigned char* o = &rgb[(y * PW + x) * 3];
-            o[0] = (p >> 16) & 255;
-            o[1] = (p >> 8) & 255;
-            o[2] = p & 255;
-        }
-    return rgb;
-}
-
-bool write_ppm(const std::string& path, const std::vector<unsigned char>& rgb) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    std::fprintf(f, "P6\n%d %d\n255\n", PW, PH);
-    std::fwrite(rgb.data(), 1, rgb.size(), f);
-    return std::fclose(f) == 0;
-}
-
-std::vector<unsigned char> read_ppm(const std::string& path) {
-    std::vector<unsigned char> rgb;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return rgb;
-    int w = 0, h = 0, max = 0;
-    if (std::fscanf(f, "P6 %d %d %d", &w, &h, &max) == 3 && w == PW && h == PH) {
-        std::fgetc(f);
-        rgb.resize(PW * PH * 3);
-        if (std::fread(rgb.data(), 1, rgb.size(), f) != rgb.size()) rgb.clear();
-    }
-    std::fclose(f);
-    return rgb;
-}
 
 // The title room after its set-up, tiles only (no figures, no logo).
 void draw_title_tiles(HeadlessGame& hg) {
@@ -70,15 +36,10 @@ TEST(TilesRender, TitleRoomMatchesTheStoredPicture) {
     HeadlessGame hg;
     ASSERT_EQ(hg.start(), 0);
     draw_title_tiles(hg);
-    std::vector<unsigned char> now = grab();
     HeadlessSavePng((std::string(RUN_DIR) + "/../title_tiles.png").c_str());
-    if (std::getenv("UPDATE_PICTURES")) { ASSERT_TRUE(write_ppm(STORED, now)); }
-    std::vector<unsigned char> stored = read_ppm(STORED);
-    ASSERT_EQ(stored.size(), now.size()) << "no stored picture at " << STORED;
-    int differ = 0;
-    for (size_t i = 0; i < now.size(); i += 3)
-        differ += now[i] != stored[i] || now[i + 1] != stored[i + 1] || now[i + 2] != stored[i + 2];
-    EXPECT_EQ(differ, 0) << "pixels differing from the stored title room";
+    int differ = differing_channels(STORED, 0);
+    ASSERT_GE(differ, 0) << "no stored picture at " << STORED;
+    EXPECT_EQ(differ, 0) << "channels differing from the stored title room";
     // Something was drawn: the back wall behind the open cells is not black,
     // the solid border left of column 1 and the hidden part stay as drawn.
     uint32_t wall = HeadlessReadPixel(32 * 5 + 8, 32 * 11);  // an open cell
