@@ -17,7 +17,6 @@
 
 namespace {
 
-const int PW = 640, PH = 480;
 const std::string STORED = std::string(TEST_DATA_DIR) + "/rooms/title_tiles.ppm";
 
 // The title room after its set-up, tiles only (no figures, no logo).
