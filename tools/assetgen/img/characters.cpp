@@ -24,10 +24,10 @@ const Person PEOPLE[] = {
     {"v8-zumina.png", {hex(0xD8D8E8), hex(0x8040A8), hex(0xF0D0F8), hex(0x302838), HAIR_LONG, HEAD_RIBBON, hex(0x302040), true, false, {}, 1.0, false}, 28, 31},
     {"pkv4_dekora.bmp", {hex(0x804828), hex(0x388060), hex(0xE8C070), hex(0x403020), HAIR_SHORT, HEAD_CAP, hex(0xC03028), false, false, {}, 1.0, true}, -1, 19},
     {"pkv4_esuzu.bmp", {hex(0x282030), hex(0xF0F0F0), hex(0xC82830), hex(0xC82830), HAIR_LONG, HEAD_BAND, hex(0xC82830), true, false, {}, 1.0, false}, -1, 23},
-    {"v8-fairy05.png", {hex(0xF8E060), hex(0xF0A020), WHITE, hex(0xF0D8B0), HAIR_SHORT, HEAD_NONE, {}, true, true, hex(0xFFF8C0), 0.8, false}, -1, 7},
-    {"v8-fairy03.png", {hex(0xF890C0), hex(0xE04890), WHITE, hex(0xF0D8B0), HAIR_TWIN, HEAD_NONE, {}, true, true, hex(0xFFD0F0), 0.8, false}, -1, 6},
-    {"v8-fairy04.png", {hex(0x78D060), hex(0x30A060), WHITE, hex(0xF0D8B0), HAIR_BOB, HEAD_NONE, {}, true, true, hex(0xD0FFD0), 0.8, false}, -1, 5},
-    {"v8-fairy01.png", {hex(0x5080F0), hex(0x2858C0), WHITE, hex(0xF0D8B0), HAIR_LONG, HEAD_RIBBON, hex(0xFFFFFF), true, true, hex(0xC8E8FF), 0.8, false}, -1, 4},
+    {"v8-fairy05.png", {hex(0xF8E060), hex(0xF0A020), WHITE, hex(0xF0D8B0), HAIR_SHORT, HEAD_NONE, {}, true, true, hex(0xFFE880), 0.8, false}, -1, 7},
+    {"v8-fairy03.png", {hex(0xF890C0), hex(0xE04890), WHITE, hex(0xF0D8B0), HAIR_TWIN, HEAD_NONE, {}, true, true, hex(0xFFB0E0), 0.8, false}, -1, 6},
+    {"v8-fairy04.png", {hex(0x78D060), hex(0x30A060), WHITE, hex(0xF0D8B0), HAIR_BOB, HEAD_NONE, {}, true, true, hex(0xB0F0A0), 0.8, false}, -1, 5},
+    {"v8-fairy01.png", {hex(0x5080F0), hex(0x2858C0), WHITE, hex(0xF0D8B0), HAIR_LONG, HEAD_RIBBON, hex(0xFFFFFF), true, true, hex(0xA8D8FF), 0.8, false}, -1, 4},
 };
 
 // The doll: small, golden hair, red dress, a big bow.

@@ -153,3 +153,15 @@ void rope_coil(Canvas& c, double cx, double cy, double r) {
     c.ring(cx, cy, r - 1.2, r - 0.6, hex(0x8A6030));
     c.line(cx + r - 1, cy, cx + r + 2, cy + r - 2, rope, 2);
 }
+
+std::vector<double> pointed_oval(double x, double y, double a, double len, double wid, int n, double taper) {
+    std::vector<double> pts;
+    double ca = std::cos(a), sa = std::sin(a);
+    for (int i = 0; i < n; i++) {
+        double t = i * 2 * M_PI / n, u = (1 - std::cos(t)) / 2 * len;
+        double v = std::sin(t) * wid / 2 * (1 - taper + taper * u / len);
+        pts.push_back(x + u * ca - v * sa);
+        pts.push_back(y + u * sa + v * ca);
+    }
+    return pts;
+}

@@ -23,3 +23,6 @@ void arrow(Canvas& c, int dir, Rgba col);                 // 0 right, 1 left, 2 
 void bomb(Canvas& c, double cx, double cy, double r, bool lit);
 void rope_coil(Canvas& c, double cx, double cy, double r);
 Canvas rotated(const Canvas& c, int quarter_turns);       // clockwise
+// The outline of a feather or wing: an oval of n points from its root at
+// (x, y) along angle a, narrowed toward the root by taper (0..1 of the width).
+std::vector<double> pointed_oval(double x, double y, double a, double len, double wid, int n, double taper);

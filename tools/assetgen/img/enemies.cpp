@@ -1,7 +1,7 @@
 // e.bmp (every enemy's frames, the dazed stars, lava, the key), the wisps of
 // pkv4_wisp.png and the final boss of ExVireka.png. Creatures face right.
+#include "boss.h"
 #include "draw.h"
-#include "figure.h"
 #include "parts.h"
 #include <cmath>
 
@@ -322,33 +322,6 @@ Canvas wisp(int dir, int f) {   // dir 0 up, 1 right, 2 down, 3 left
     return c;
 }
 
-// The final boss: a dark sorceress three times a person's size, with wings
-// of light behind her.
-Canvas boss(int phase, int facing) {   // facing 0 front/right at rest, 1 right dash, -1 left dash
-    const Look look = {hex(0xE8E8F8), hex(0x301848), hex(0xE0B040), hex(0x201030), HAIR_LONG, HEAD_WITCH,
-                       hex(0x201030), true, false, {}, 1.0, false};
-    Canvas small = draw_figure(look, facing == 0 ? POSE_STAND : POSE_WALK, facing == 0 ? 0 : 1);
-    Canvas big(128, 128);
-    double bob = std::sin(phase * M_PI / 2) * 3;
-    double flap = std::sin(phase * M_PI / 2) * 6;
-    for (int side : {-1, 1})
-        for (int i = 0; i < 3; i++) {
-            double a = -0.9 + i * 0.55 + flap * 0.02 * side;
-            double x0 = 64 + side * 6, y0 = 54 + bob;
-            big.poly({x0, y0, x0 + side * std::cos(a) * (58 - i * 8), y0 + std::sin(a) * (40 - i * 6) - 10,
-                      x0 + side * std::cos(a + 0.35) * (44 - i * 6), y0 + std::sin(a + 0.35) * 34},
-                     with_alpha(mix(hex(0xC080FF), hex(0x6030C0), i / 3.0), 200));
-        }
-    big.ellipse(64, 64 + bob, 34, 40, with_alpha(hex(0x8040C0), 60));
-    for (int y = 0; y < 96; y++)
-        for (int x = 0; x < 96; x++) {
-            Rgba p = small.get(x / 3, y / 3);
-            if (p.a) big.set(16 + x, 14 + y + int(bob), p);
-        }
-    if (facing < 0) big = flip_x(big);
-    return big;
-}
-
 }  // namespace
 
 bool make_enemies(const std::string& out) {
@@ -357,10 +330,9 @@ bool make_enemies(const std::string& out) {
     Sheet w("pkv4_wisp.png");
     for (int k = 0; k < w.layout->count; k++) w.put(k, wisp(k / 3, k % 3));
     Sheet v("ExVireka.png");
-    for (int k = 0; k < v.layout->count; k++) {
-        int col = k % 4;
-        v.put(k, col == 2 ? boss(k / 4, -1) : col == 3 ? boss(k / 4, 1) : boss(k / 4, 0));
-    }
+    for (int k = 0; k < 4; k++) v.put(4 * k, boss_cell(k, 0));   // the idle cycle: 0, 4, 8, 12
+    v.put(2, boss_cell(0, -1));
+    v.put(3, boss_cell(0, 1));
     bool ok = e.save(out);
     ok = w.save(out) && ok;
     return v.save(out) && ok;

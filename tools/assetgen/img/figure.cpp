@@ -1,4 +1,5 @@
 #include "figure.h"
+#include "draw.h"
 #include <cmath>
 
 namespace {
@@ -103,11 +104,49 @@ void draw_arm(Painter& p, double sx, double sy, double hx, double hy, Rgba sleev
     p.ell(hx, hy, 1.4, 1.4, far ? shade(SKIN, 0.85) : SKIN);
 }
 
-void draw_wings(Painter& p, const Look& l, double hx, double y) {
-    if (!l.wings) return;
-    Rgba w = with_alpha(l.wing_colour, 210);
-    p.poly({hx - 1, y, hx - 9, y - 7, hx - 10, y - 1, hx - 3, y + 3}, w);
-    p.poly({hx - 1, y + 2, hx - 8, y + 8, hx - 4, y + 9}, shade(w, 0.9));
+void wing(Canvas& c, const Look& l, double x, double y, double a, double len, double wid, bool far, int alpha) {
+    std::vector<double> pts = pointed_oval(x, y, a, len, wid, 18, 0.4);
+    Rgba fill = with_alpha(far ? shade(l.wing_colour, 0.86) : l.wing_colour, far ? alpha - 15 : alpha);
+    c.poly(pts, fill);
+    Rgba rim = with_alpha(shade(l.wing_colour, 1.35), 225);
+    size_t n = pts.size() / 2;
+    for (size_t i = 0; i < n; i++)
+        c.line(pts[2 * i], pts[2 * i + 1], pts[(2 * i + 2) % (2 * n)], pts[(2 * i + 3) % (2 * n)], rim, 1.0);
+    c.line(x, y, x + std::cos(a) * len * 0.75, y + std::sin(a) * len * 0.75, with_alpha(hex(0xFFFFFF), 200), 1.0);
+}
+
+// Angles (radians, canvas space) of the upper and lower wing per pose; the
+// walking cycle flutters them.
+void wing_angles(PoseKind pose, int frame, double& up, double& low) {
+    static const double flutter[4] = {0, 0.22, 0.05, -0.18};
+    up = -2.2 + flutter[frame & 3];
+    low = 2.75 - flutter[frame & 3] * 0.6;
+    if (pose == POSE_LIE) up = 0.05, low = 0.6;   // turned with the body: they rise above the fallen fairy
+}
+
+// Fairy wings on a layer of their own: a pale translucent fill, a bright rim
+// and vein, and an outline in the fairy's own colour rather than ink.
+Canvas paint_wings(const Look& l, const Joints& j, PoseKind pose, int frame) {
+    Canvas c(32, 32);
+    Painter p{c, l.scale};
+    double rx = p.X(j.head_x - 2), ry = p.Y(j.head_y + j.body_dy + 7);
+    double up, low;
+    wing_angles(pose, frame, up, low);
+    int a = pose == POSE_LIE ? 240 : 150;   // the lying cells go to a BMP, which has no alpha
+    if (j.back_view) {
+        for (int side : {-1, 1}) {
+            double ua = side < 0 ? up : -M_PI - up, b = side < 0 ? low : M_PI - low;
+            wing(c, l, rx + 2 + side * 2, ry, ua, 13, 8, false, a);
+            wing(c, l, rx + 2 + side * 2, ry + 1, b, 9, 6, false, a);
+        }
+    } else {
+        wing(c, l, rx + 1, ry, up + 0.35, 12, 7, true, a);
+        wing(c, l, rx + 1, ry + 1, low - 0.3, 8, 5, true, a);
+        wing(c, l, rx, ry, up, 14, 8, false, a);
+        wing(c, l, rx, ry + 1, low, 10, 6, false, a);
+    }
+    outline(c, shade(l.outfit, 0.5));
+    return c;
 }
 
 void draw_body(Painter& p, const Look& l, const Joints& j, double top, double hip) {
@@ -195,7 +234,6 @@ Canvas paint(const Look& l, const Joints& j0) {
     j.head_y += j.body_dy; j.hip_y += j.body_dy;
     double top = j.head_y + 5.5, hip = j.hip_y;
     double shoulder_y = top + 1.5, hip_x = j.head_x;
-    draw_wings(p, l, hip_x, top);
     if (j.back_view) draw_hair_back(p, l, j);
     draw_arm(p, hip_x - 1, shoulder_y, j.hand_bx, j.hand_by, l.outfit, !j.back_view);
     draw_leg(p, hip_x - 1.5, hip - 1, j.foot_bx, j.foot_by, j.knee_b, l.legs, !j.back_view);
@@ -208,22 +246,41 @@ Canvas paint(const Look& l, const Joints& j0) {
     return c;
 }
 
-// Moves the picture so its lowest pixel sits on row 30 (room for the outline).
-Canvas settle(const Canvas& c) {
+// How far to move a picture down so its lowest pixel sits on row 30 (room
+// for the outline); 0 for an empty picture.
+int settle_shift(const Canvas& c) {
     int bottom = -1;
     for (int y = 0; y < c.h; y++)
         for (int x = 0; x < c.w; x++)
             if (c.get(x, y).a) bottom = y;
+    return bottom >= 0 ? 30 - bottom : 0;
+}
+
+Canvas moved(const Canvas& c, int dy) {
     Canvas o(c.w, c.h);
-    if (bottom >= 0) o.copy(c, 0, 30 - bottom);
+    o.copy(c, 0, dy);
     return o;
 }
+
+Canvas turned_left(const Canvas& c) { return rotate90(rotate90(rotate90(c))); }
 
 }  // namespace
 
 Canvas draw_figure(const Look& look, PoseKind pose, int frame) {
-    Canvas c = paint(look, pose_joints(pose, frame));
-    if (pose == POSE_LIE) c = settle(rotate90(rotate90(rotate90(c))));
+    Joints j = pose_joints(pose, frame);
+    Canvas c = paint(look, j);
+    Canvas w = look.wings ? paint_wings(look, j, pose, frame) : Canvas(32, 32);
+    if (pose == POSE_LIE) {
+        c = turned_left(c), w = turned_left(w);
+        int dy = settle_shift(c);
+        c = moved(c, dy), w = moved(w, dy);
+    }
     finish_sprite(c, INK);
-    return c;
+    if (!look.wings) return c;
+    if (j.back_view) {   // seen from the back, the wings lie over the body
+        c.blit(w, 0, 0);
+        return c;
+    }
+    w.blit(c, 0, 0);
+    return w;
 }
