@@ -16,13 +16,13 @@ void gen_open_platform() {
     open = true;
 }
 
-void build_floor(GameState& g, const FloorSpec& spec) {
-    g.stage = spec.stage;
-    g.diff = spec.diff;
-    g.mychar = spec.mychar;
-    g.chaos_floor = spec.chaos_floor;
+void build_floor(GameState& g, const FloorSpec& floor) {
+    g.stage = floor.stage;
+    g.diff = floor.diff;
+    g.mychar = floor.mychar;
+    g.chaos_floor = floor.chaos_floor;
     g.stage_time = 0;
-    HeadlessSeed(spec.seed);
+    HeadlessSeed(floor.seed);
     stage_setup(g);
     stage_setup_extras(g);
     generate_floor(g);

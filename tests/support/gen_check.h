@@ -18,7 +18,7 @@ struct FloorSpec {
 };
 // A fresh stage set-up for the floor, then the generator, with the random
 // generator started from the seed.
-void build_floor(GameState& g, const FloorSpec& spec);
+void build_floor(GameState& g, const FloorSpec& floor);
 
 // Entry and exit joined through passable cells, sideways and up and down;
 // with `blasting`, breakable blocks count as passable too (the player's
