@@ -9,9 +9,11 @@
 #include <sstream>
 #include <unistd.h>
 
+// Decimal, or hex after "0x"; a leading zero does not make it octal.
 static bool parse_int(const std::string& word, int& out) {
     char* end = nullptr;
-    long v = std::strtol(word.c_str(), &end, 0);
+    bool hex = word.size() > 1 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
+    long v = std::strtol(word.c_str(), &end, hex ? 16 : 10);
     if (word.empty() || *end != '\0' || v < 0 || v > 0x7fffffff) return false;
     out = (int)v;
     return true;
