@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +61,32 @@ TEST(Startup, SettingsTakenAsRead) {
         EXPECT_EQ(game.g->diff, c.diff) << c.config;
         EXPECT_EQ(game.g->debug_mode, c.debug_mode) << c.config;
     }
+}
+
+// Steps 13 to 15: the sounds at their levels in index order (none at 10),
+// then the music level, then the title track, and nothing after it.
+TEST(Startup, SoundLevelsThenMusicLevelThenTitleTrack) {
+    const int levels[] = {9000, 8500, 10000, 8400, 9500, 9000, 8800, 9000, 9000, 9000,
+                          9000, 8300, 8700, 9000, 9000, 8500, 9000, 9000, 9000, 9000,
+                          9000, 9000, 9800, 8500, 9000, 9000, 9000, 9000, 9000, 9800,
+                          9000, 9000, 9000, 9500, 8500, 9000, 8000, 9500, 8500, 9000};
+    std::vector<std::string> want;
+    for (int level : levels) want.push_back("level=" + std::to_string(level));
+    want.push_back("SetMusicLevel 255");
+    want.push_back("StartMusicFile bgm/title.mid");
+    HeadlessGame game;
+    HeadlessLogEnable(true);
+    ASSERT_EQ(game.start(), 0);
+    HeadlessLogEnable(false);
+    std::vector<std::string> got;
+    for (const std::string& line : HeadlessLog()) {
+        if (line.rfind("SetSoundLevel", 0) == 0) got.push_back(line.substr(line.find("level=")));
+        else if (line.rfind("SetMusicLevel", 0) == 0 || line.rfind("StartMusicFile", 0) == 0)
+            got.push_back(line);
+    }
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(game.g->SeSound[SE_NONE_10], -1);
+    EXPECT_GE(game.g->SeSound[SE_FAKE_CRATE], 0);
 }
 
 TEST(Startup, MissingDataFileEndsWithOne) {
