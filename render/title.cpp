@@ -63,7 +63,7 @@ void draw_fade(GameState& g) {
         SetBlending(0, 255);
         DrawRectangle(0, 0, 640, 480, PackColor(1, 1, 1), 1);
         g.fade = 260;
-        CaptureDrawTarget(0, 0, 640, 480, g.FadeGraph, 0);
+        CaptureDrawTarget(0, 0, 640, 480, g.FadeGraph, 1);
     }
     if (g.fade < 10) return;
     SetBlending(1, g.fade);
