@@ -7,8 +7,6 @@
 #include "platform/platform.h"
 #include <cmath>
 
-static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 void editor_panel(int x1, int y1, int x2, int y2) {
     SetDrawTint(255, 255, 255);
     SetBlending(1, 100);

@@ -5,8 +5,6 @@
 #include "game/state.h"
 #include "platform/platform.h"
 
-static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 enum { EMPTY_CELL = 68, MARKER = 67 };
 
 // The value's cell on its page (0..99) and the first value of the page.

@@ -7,7 +7,6 @@
 
 enum { PLACE_LIMIT = 400 };
 
-static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
 static bool is_book(int cls) { return in_range(cls, 314, 317); }
 static bool within_8(double a, double b) { return a - b <= 8 && b - a <= 8; }
 

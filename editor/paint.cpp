@@ -4,8 +4,6 @@
 #include "game/state.h"
 #include "rooms/cells.h"
 
-static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 static bool terrain_accepts(int code) { return in_range(code, -6, 52) || in_range(code, 151, 172); }
 static bool upper_accepts(int code) { return code == -100 || code == -99; }
 

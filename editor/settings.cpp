@@ -4,8 +4,6 @@
 #include "editor/internal.h"
 #include "game/state.h"
 
-static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 static void start_position(GameState& g) {
     cursor_rule(g);
     int* md = g.m_d[edited_map(g)];

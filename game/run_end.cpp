@@ -7,8 +7,6 @@
 #include "player/player.h"
 #include <initializer_list>
 
-static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 static bool run_is_over(const GameState& g) {
     if (g.in_play != 1) return false;
     bool game_over = in_range(g.mycd[MC_STATE], 1600, 1900) && g.mycd[MC_LIFE] <= 0 && g.key1 == 1;

@@ -72,6 +72,9 @@ enum {
 };
 enum { SCENE_PLAY = 0, SCENE_PAUSE = 1, SCENE_EDIT_MENU = 2 };
 
+// v lies within lo..hi, both ends included (the game's range tests).
+inline bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
 struct GameState {
     // ---- frame, clock and scene
     int scene = 0;

@@ -6,8 +6,6 @@
 #include "game/state.h"
 #include "platform/platform.h"
 
-static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 static bool player_inside(const GameState& g, int s) {
     return g.e_x[s] - g.esize_x[s] < g.my_x && g.my_x < g.e_x[s] + g.esize_x[s] &&
            g.e_y[s] - g.esize_y[s] < g.my_y && g.my_y < g.e_y[s] + g.esize_y[s];

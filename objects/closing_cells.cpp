@@ -6,8 +6,6 @@
 #include "rooms/tiles.h"
 #include "game/state.h"
 
-static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 // Block timers (51, 52) and beam re-arming (157..160) count to 240, then 0.
 static void count_timer(GameState& g, int i, int j) {
     int code = g.map[i][j];

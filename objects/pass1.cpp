@@ -12,8 +12,6 @@
 #include "game/state.h"
 #include "platform/platform.h"
 
-static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 static bool on_main_floor(const GameState& g) { return in_range(g.stage, 1, 99); }
 
 // ---- removal -------------------------------------------------------------------

@@ -8,8 +8,6 @@
 #include "rooms/tiles.h"
 #include "game/state.h"
 
-static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 static bool frozen(const GameState& g, int k) { return in_range(g.econd[k][EC_FROZEN], 1, 999); }
 
 static bool crusher(int cls) { return in_range(cls, 480, 484); }

@@ -7,8 +7,6 @@
 #include "objects/hits.h"
 #include "game/state.h"
 
-static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 static void step_y(GameState& g, int k) {
     g.e0_y[k] = g.e_y[k];
     if (!in_range(g.econd[k][EC_FROZEN], 1, 999)) {

@@ -10,8 +10,6 @@
 #include "game/state.h"
 #include "platform/platform.h"
 
-static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 static bool slow(double v, double limit) { return v < limit && v > -limit; }
 static bool moving(const GameState& g, int k, double limit) {
     return !slow(g.esp_x[k], limit) || !slow(g.esp_y[k], limit);

@@ -6,8 +6,6 @@
 #include "game/game.h"
 #include "game/state.h"
 
-static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 static bool fast(double v, double limit) { return v >= limit || v <= -limit; }
 static bool slow(double v, double limit) { return v < limit && v > -limit; }
 

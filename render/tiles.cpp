@@ -6,8 +6,6 @@
 #include "game/state.h"
 #include "platform/platform.h"
 
-static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 void for_visible_cells(const GameState& g, CellDraw draw) {
     int c0 = (int)g.cam_x / 32, r0 = (int)g.cam_y / 32;
     for (int c = c0 - 11; c <= c0 + 11; c++)

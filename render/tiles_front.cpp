@@ -6,8 +6,6 @@
 #include "game/state.h"
 #include "platform/platform.h"
 
-static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 static void liquids(const GameState& g, const CellView& v) {
     int code = g.map[v.c][v.r], m = g.mcd[v.c][v.r];
     if (m == -100 && code <= 0) {

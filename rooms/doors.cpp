@@ -10,8 +10,6 @@
 #include "platform/platform.h"
 #include "player/player.h"
 
-static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 static bool exit_stage(int stage) {
     return in_range(stage, 1, 199) || in_range(stage, -1000, -500) || in_range(stage, 700, 799);
 }

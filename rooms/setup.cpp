@@ -7,7 +7,6 @@
 #include "game/state.h"
 #include "objects/table.h"
 
-static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
 static int at_most(int v, int hi) { return v > hi ? hi : v; }
 
 static void reset_camera_and_motion(GameState& g) {

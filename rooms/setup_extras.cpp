@@ -11,8 +11,6 @@
 #include <cstdio>
 #include <initializer_list>
 
-static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 // ---- wall variants and the between-floor look --------------------------------
 
 struct VariantRound {

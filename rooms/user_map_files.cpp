@@ -8,8 +8,6 @@
 #include "objects/table.h"
 #include <cstdio>
 
-static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 int user_map_number(int stage) {
     int n = stage % 100;
     return in_range(n, 0, MD_MAPS - 1) ? n : 0;

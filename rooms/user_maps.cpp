@@ -7,8 +7,6 @@
 #include "game/state.h"
 #include "platform/platform.h"
 
-static bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 static const char* const ROOM_FILE = "sys/make_s.txt";
 
 // Map n's door and its sign, right of it: four rows of six doors.
