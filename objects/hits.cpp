@@ -141,6 +141,10 @@ void burst_bubble(GameState& g, int k, int i, int j) {
     }
 }
 
+bool takes_resting_form(int cls) {
+    return in_range(cls, 100, 199) && cls != 121;
+}
+
 void come_to_rest(GameState& g, int k) {
     int cls = g.eclass[k];
     if (cls < 100 || cls > 399) return;
@@ -149,7 +153,7 @@ void come_to_rest(GameState& g, int k) {
     if (g.esp_x[k] < 0.5 && g.esp_x[k] > -0.5 && g.esp_y[k] < 0.5 && g.esp_y[k] > -0.5) {
         g.esp_x[k] = 0;
         g.esp_y[k] = 0;
-        if (cls <= 199) {
+        if (takes_resting_form(cls)) {
             g.eclass[k] = cls + 200;
             if (g.etime[k] >= 240) g.etime[k] = 10;
         }

@@ -53,3 +53,8 @@ void crusher_crash(GameState& g, int k, double speed, double accel);
 void burst_bubble(GameState& g, int k, int i, int j);
 // The rest rule of a thing (100..399) bouncing on a block or platform.
 void come_to_rest(GameState& g, int k);
+// A thing in flight that comes to rest against a cell, a block or a
+// platform takes its resting form, class + 200; a thrown rope (121) has
+// none: it stays a rope in flight and turns and unrolls once it no longer
+// rises.
+bool takes_resting_form(int cls);

@@ -44,11 +44,11 @@ static void bounce(GameState& g, int k, double fx, double fy) {
 }
 
 // A thing strikes the cell: small speeds die out, a thing in flight comes to
-// rest, and what is left keeps 0.8 of it.
+// rest (a thrown rope stays a rope), and what is left keeps 0.8 of it.
 static void thing_strikes(GameState& g, int k) {
     if (slow(g.esp_x[k], 0.3)) g.esp_x[k] = 0;
     if (slow(g.esp_y[k], 0.5)) g.esp_y[k] = 0;
-    if (slow(g.esp_x[k], 0.3) && slow(g.esp_y[k], 0.5) && in_range(g.eclass[k], 100, 199))
+    if (slow(g.esp_x[k], 0.3) && slow(g.esp_y[k], 0.5) && takes_resting_form(g.eclass[k]))
         g.eclass[k] += 200;
     bounce(g, k, 0.8, 0.8);
 }
