@@ -1,6 +1,7 @@
 // Game over and the end of a run: records, progress, the way back.
 #include "game/files.h"
 #include "game/game.h"
+#include "game/int_steps.h"
 #include "game/music.h"
 #include "game/state.h"
 #include "platform/platform.h"
@@ -19,8 +20,9 @@ static void keep_larger(int* cell, int v) {
     if (cell && *cell < v) *cell = v;
 }
 
+// A count that a damaged records file left at the top stays there.
 static void add_one(int* cell, bool when) {
-    if (cell && when) *cell += 1;
+    if (cell && when) *cell = add_clamped(*cell, 1);
 }
 
 // The fields both kinds of run record, into one board and category.

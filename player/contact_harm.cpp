@@ -2,6 +2,7 @@
 // stomp), spikes, beams, the dart's push, things in flight and enemy shots,
 // with the shield that turns some of them away.
 #include "game/game.h"
+#include "game/int_steps.h"
 #include "game/state.h"
 #include "objects/hits.h"
 #include "objects/table.h"
@@ -17,7 +18,7 @@ void wound(GameState& g, int lives) {
     g.mycd[MC_INVULN] = 60;
     g.mycd[MC_CLIMB] = 0;
     g.myac_y = 0.31;
-    g.mycd[MC_LIFE] -= lives;
+    g.mycd[MC_LIFE] = add_clamped(g.mycd[MC_LIFE], -lives);  // a user map may start far below 0
 }
 
 void hurt_player(GameState& g, int lives) {

@@ -1,6 +1,7 @@
 // Up on a door or the exit starts the door state; the debug key sets the
 // stage up afresh; the options room's levers and the records room's boards.
 #include "game/game.h"
+#include "game/int_steps.h"
 #include "game/state.h"
 #include "objects/table.h"
 #include "player/stretches.h"
@@ -48,7 +49,8 @@ static const Lever LEVERS[] = {
 };
 
 // Up steps the value down and down steps it up, each wrapping at its end;
-// up excludes down in the same frame. The presses are left for others.
+// up excludes down in the same frame. The presses are left for others. A
+// value far outside the lever's range stops at the end of the int range.
 void option_levers(GameState& g) {
     if (g.stage != STAGE_OPTIONS || g.mycd[MC_STATE] != 0) return;
     int code = code_under_player(g);
@@ -56,11 +58,11 @@ void option_levers(GameState& g) {
         if (code != l.code) continue;
         int& v = g.cfig[l.field];
         if (g.key_u == 1) {
-            v--;
+            v = add_clamped(v, -1);
             if (v == -1) v = l.values - 1;
             play_se(g, SE_CLICK);
         } else if (g.key_d == 1) {
-            v++;
+            v = add_clamped(v, 1);
             if (v == l.values) v = 0;
             play_se(g, SE_CLICK);
         }

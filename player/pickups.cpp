@@ -2,6 +2,7 @@
 // level rewards of the between-floor room. The sound first, then the effect,
 // then the floor's pickup log, then the pickup leaves the table.
 #include "game/game.h"
+#include "game/int_steps.h"
 #include "game/state.h"
 #include "objects/table.h"
 #include "player/contact_rules.h"
@@ -51,9 +52,11 @@ static int pickup_sound(int cls) {
     return -1;
 }
 
+// Capped before adding, so a start value at the top of the int range
+// comes down to the cap instead of wrapping round.
 static void add_capped(GameState& g, int word, int add, int cap) {
-    g.mycd[word] += add;
-    if (g.mycd[word] > cap) g.mycd[word] = cap;
+    int v = g.mycd[word];
+    g.mycd[word] = v > cap - add ? cap : v + add;
 }
 
 // The power a main run's level allows: level x 10 + 100, never above 999.
@@ -65,7 +68,7 @@ static int level_power(const GameState& g) {
 // Power pickups: 999 in debug mode, held at 300 on chaos floors and at the
 // level's power on the main floors; elsewhere not held.
 static void add_power(GameState& g, int add) {
-    g.mycd[MC_POWER] += add;
+    g.mycd[MC_POWER] = add_clamped(g.mycd[MC_POWER], add);
     if (g.debug_mode != 0) g.mycd[MC_POWER] = 999;
     else if (g.stage >= 100 && g.stage <= 199) add_capped(g, MC_POWER, 0, 300);
     else if (g.stage >= 0 && g.stage <= 99) add_capped(g, MC_POWER, 0, level_power(g));
@@ -105,7 +108,7 @@ static bool equip(GameState& g, int cls) {
 static bool pickup_effect(GameState& g, int cls) {
     if (cls >= GOLD_FIRST && cls <= GOLD_LAST) {
         int n = GOLD_AMOUNT[cls - GOLD_FIRST];
-        g.mycd[MC_MONEY] += n;
+        g.mycd[MC_MONEY] = add_clamped(g.mycd[MC_MONEY], n);
         g.gold_floor += n;
         g.gold_total += n;
     } else if (const StockPickup* p = stock_of(cls)) {

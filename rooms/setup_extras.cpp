@@ -5,6 +5,7 @@
 #include "rooms/room_file.h"
 #include "game/files.h"
 #include "game/game.h"
+#include "game/int_steps.h"
 #include "game/state.h"
 #include "objects/table.h"
 #include "platform/platform.h"
@@ -91,7 +92,8 @@ static void title_figures(GameState& g) {
 static void count_rescue(GameState& g) {
     static const int STEP[3] = {1, 10, 100};
     int k = g.rescued_cls - 382;
-    if (in_range(k, 0, 2) && unlock_digit(g, k) != 9) g.cfig[CF_UNLOCKS] += STEP[k];
+    if (in_range(k, 0, 2) && unlock_digit(g, k) != 9)
+        g.cfig[CF_UNLOCKS] = add_or_keep(g.cfig[CF_UNLOCKS], STEP[k]);
 }
 
 static void between_floor_objects(GameState& g) {

@@ -2,6 +2,7 @@
 // floor: objects freed in the store box and the second box, start
 // positions, fake crates in both boxes and lava off the main path.
 #include "rooms/gen/gen.h"
+#include "game/int_steps.h"
 #include "game/state.h"
 #include "objects/table.h"
 #include "platform/platform.h"
@@ -48,9 +49,10 @@ static void lying_items(GameState& g) {
 }
 
 // Deeper floors and harder difficulties favour the later characters; never
-// the player's own.
+// the player's own. A difficulty from the settings file may be huge: the
+// bound is worked out in 64 bits and held within the int range.
 static int rival_class(const GameState& g) {
-    int m = (g.diff + 1) * g.stage;
+    int m = clamp_to_int(((long long)g.diff + 1) * g.stage);
     if (RandomUpTo(m) >= 24) return g.mychar == 4 ? 83 : 84;
     if (RandomUpTo(m) >= 12) return g.mychar == 3 ? 82 : 83;
     return g.mychar == 2 ? 81 : 82;
