@@ -34,7 +34,7 @@ static void load_map(GameState& g) {
 static void test_play(GameState& g) {
     g.scene = SCENE_PLAY;
     g.stage_time = 0;
-    g.stage += 100;
+    enter_user_map_stage(g, g.stage + 100);
     g.in_play = 1;
     HaltMusic();
 }

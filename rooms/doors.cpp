@@ -3,6 +3,7 @@
 #include "rooms/doors.h"
 #include "rooms/cells.h"
 #include "rooms/rooms.h"
+#include "rooms/user_maps.h"
 #include "game/files.h"
 #include "game/music.h"
 #include "game/state.h"
@@ -92,7 +93,7 @@ static void take_table_door(GameState& g, const HubDoor& d) {
 // beyond the 24 maps is a door without a destination.
 static bool take_user_map_door(GameState& g, int code) {
     if (door_user_map(code) < 0) return false;
-    g.stage = -code;
+    enter_user_map_stage(g, -code);
     return true;
 }
 

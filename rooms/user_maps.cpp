@@ -55,7 +55,6 @@ static void start_play(GameState& g, const int* md) {
     g.mycd[MC_ROPES] = md[MD_INIT_ROPE];
     g.mycd[MC_MONEY] = md[MD_INIT_MONEY];
     g.mycd[MC_POWER] = md[MD_INIT_POWER];
-    g.mychar_save = g.mychar;
     // Only the five characters can be forced; any other value from a
     // settings file plays with the character chosen before.
     if (in_range(md[MD_PLAY_CHAR], 1, 5)) g.mychar = md[MD_PLAY_CHAR] - 1;
@@ -84,6 +83,11 @@ static void load_user_map(GameState& g) {
     start_play(g, g.m_d[n]);
     dart_phases(g);
     placed_object_defaults(g);
+}
+
+void enter_user_map_stage(GameState& g, int stage) {
+    g.stage = stage;
+    if (in_range(stage, 700, 799)) g.mychar_save = g.mychar;
 }
 
 void user_map_setup(GameState& g) {

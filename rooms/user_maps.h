@@ -35,6 +35,13 @@ bool read_user_objects(GameState& g, int n);
 // the new file. A failure ends the program with result 1; false returned.
 bool save_user_map(GameState& g, int n);
 
+// Enters a user map's stage (600 + n to edit, 700 + n to play) from a door
+// of the user-map rooms or the editor's test-play item. Entering a play
+// keeps the player's own character for its end to give back; the debug
+// key's rebuild sets the stage up again without entering it, so a
+// character that the map forces is never kept in its place.
+void enter_user_map_stage(GameState& g, int stage);
+
 // Test play: the class defaults of the placed objects, then character 5's
 // doll in slot 4 (placed_defaults.cpp).
 void placed_object_defaults(GameState& g);

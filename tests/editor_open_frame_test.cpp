@@ -1,8 +1,10 @@
 // The frame that opens the editor (an edit door, the end of a test play by
 // its exit or by a game over) leaves the map as its files hold it: liquids,
 // dart crates and objects stay as painted, the camera stays where the
-// set-up put it and no pause can be taken in it.
+// set-up put it and no pause can be taken in it. And a debug rebuild during
+// a test play keeps the character that the end of the play gives back.
 #include "game/state.h"
+#include "platform/headless.h"
 #include "platform/platform.h"
 #include "support/game_fixture.h"
 #include <gtest/gtest.h>
@@ -239,6 +241,57 @@ TEST_F(OpeningFrame, PauseAroundTheOpeningFrame) {
             pause_at = at;
             ASSERT_GE((this->*w.way)(), 0);
         }
+    }
+}
+
+// ---- a debug rebuild during a forced test play --------------------------------
+
+struct RebuildCase {
+    const char* name;
+    bool from_play_room;
+    bool game_over;
+};
+
+// The map forces character 3 (index 2) on a player whose own is 1; the P
+// key rebuilds the play in its middle; the play's end gives character 1 back.
+TEST_F(OpeningFrame, DebugRebuildKeepsTheCharacterToGiveBack) {
+    const RebuildCase cases[] = {
+        {"from the menu, ended by the exit", false, false},
+        {"from the play room, ended by a game over", true, true},
+    };
+    start(3);
+    g.debug_mode = 1;
+    enter_edit_room_at_door();
+    ASSERT_GE(by_door(), 0);
+    for (const RebuildCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.mychar = 1;
+        if (c.from_play_room) {
+            enter_room_at(STAGE_USER_ROOM, PLAY_DOOR_X, PLAY_DOOR_Y);
+            step(PAD_UP);
+            step(0, 70);
+        } else {
+            choose(8);
+        }
+        ASSERT_EQ(g.stage, 700 + MAP);
+        ASSERT_EQ(g.mychar, 2);
+        step(0, 10);
+        g.my_x = START_X + 96;   // moved away: the rebuild puts the player back
+        HeadlessSetKey(KEY_P, true);
+        step(0);
+        HeadlessSetKey(KEY_P, false);
+        step(0, 8);
+        ASSERT_EQ(g.my_x, START_X);
+        ASSERT_EQ(g.mychar, 2);
+        if (c.game_over) {
+            give_up();
+            step(PAD_1);
+        } else {
+            step(PAD_UP);
+            step(0, 70);
+        }
+        ASSERT_TRUE(editing());
+        EXPECT_EQ(g.mychar, 1);
     }
 }
 

@@ -98,7 +98,7 @@ struct UserMapGame : ::testing::Test {
     void SetUp() override { ASSERT_EQ(h.start(), 0); }
     // The set-up of a stage as the play block runs it, without the frame.
     void set_up(int stage) {
-        g.stage = stage;
+        enter_user_map_stage(g, stage);
         g.stage_time = 0;
         stage_setup(g);
         user_map_setup(g);
