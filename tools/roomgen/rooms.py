@@ -18,7 +18,6 @@ COMMON = {
     '=': 1,     # plain block (breakable)
     '.': 0,     # open
     'H': -5,    # ladder
-    'h': -7,    # hidden ladder (climbable, drawn as back wall)
     'X': -2,    # exit
     'c': -1,    # closed door picture, no rule
     'L': 48,    # locked wall, opened by the key
@@ -131,33 +130,38 @@ MAKE = dict(legend={}, rows=[
     "####################",
 ])
 
-# ---- practice stage: the lessons from the start on the upper left, over
-# the steps, down the ladder, up the wall, down the shaft, then left along
-# the lower corridor past the enemies and the spikes to the way back.
+# ---- practice stage: each lesson stands where its move is needed to go on.
+# From the start (column 3, row 8) to the right: a step of one (jump), a step
+# of two (grab the edge), a ladder up through a hole in the ceiling, a drop
+# into a pit whose far wall is five high (throw a rope up), then the edge of
+# a shaft nine deep (look down; hang from the edge and let a rope down).
+# From the shaft's foot to the left: a breakable wall across the corridor
+# (bomb), the two walkers and the stone, a raised step whose edge stands over
+# the spikes under a low ceiling (hang, then drop), and the way back.
+# Everything but that wall is hard, so a bomb opens nothing else.
 PRACTICE = dict(legend={
     'a': -1101, 'b': -1102, 'C': -1103, 'd': -1104, 'e': -1105, 'f': -1106,
     'g': -1107, 'i': -1108, 'j': -1109, 'k': -1110, 'l': -1111, 'm': -1112,
     'n': -1113, 'E': -511,
 }, rows=[
-    "##########################################",
-    "#.........................################",
-    "#.........................################",
-    "#.........................################",
-    "#.........................################",
-    "#........h..d.H...........################",
-    "#........h====H...........################",
-    "#.......Ch====H...........################",
-    "#...a.b=======H...........################",
-    "#=============H...h.f.gh..################",
-    "#=============H...h====h..################",
-    "#=============H...h====h..################",
-    "#=........====H...h====h..################",
-    "#=.En....H====H.e.h====h..################",
-    "#========H=============h..################",
-    "#........H.............h..################",
-    "#........Hm..l....k.j.=hi.################",
-    "#=========================################",
-    "##########################################",
+    "###################################",
+    "#.................................#",
+    "#.............H...................#",
+    "#..........###H######.............#",
+    "#.............H######....###......#",
+    "#............dH######....###......#",
+    "#.........###########....###......#",
+    "#........C###########....###..fg..#",
+    "#...a.b##############.e..########.#",
+    "#################################.#",
+    "#################################.#",
+    "#################################.#",
+    "#################################.#",
+    "#########..................=......#",
+    "#########..................=......#",
+    "#..........m...............=......#",
+    "#.E.n....####.l....k....j..=...i..#",
+    "###################################",
 ])
 
 
