@@ -71,7 +71,9 @@ static void cell_rule_y(GameState& g, int k, int i, int j) {
         else bounce(g, k, 0.8, 0.8);
     } else if (in_range(cls, 591, 594)) {
         bounce(g, k, 0.5, 0.5);
-    } else if (cls == 348) {
+    } else if (cls == 348 || in_range(cls, 406, 409)) {
+        // The doll stops; so does a falling platform, which shatters on its
+        // next visit: bounced back up, it would throw its rider into the air.
         g.esp_y[k] = 0;
     } else if (in_range(cls, 100, 499)) {
         thing_strikes(g, k);

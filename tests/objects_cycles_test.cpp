@@ -6,6 +6,8 @@
 #include "objects/table.h"
 #include "support/player_fixture.h"
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -65,6 +67,153 @@ TEST_F(Cycles, ThrownRopeStoppedOverheadUnrollsToTheFloor) {
         for (int r = 9; r <= 14; r++) EXPECT_EQ(g().map[15][r], -6) << "row " << r;
         EXPECT_EQ(g().map[15][15], 2);
     }
+}
+
+// A one-way crusher woken by the player passing through its zone: it
+// crashes into the far wall with one crash sound, rests 30 frames, comes back
+// at 2 px/frame and stops silently against its back wall, where it stays.
+// The crusher down is passed by walking under it, the crusher right by
+// dropping through its lane down a shaft.
+TEST_F(Cycles, OneWayCrushersCrashRestReturnAndStopSilently) {
+    struct Case {
+        int cls;
+        double px, py;  // the player's start
+        int pad;
+        bool along_x;
+        double far;     // where it stops at the far wall
+    } cases[] = {
+        {482, 400, 450, PAD_RIGHT, false, 448},
+        {481, 544, 260, 0, true, 608},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cls);
+        place(c.px, c.py);
+        heard.clear();
+        fill(0, 15, MAP_W - 1, 15, 2);  // the floor, the down crusher's far wall
+        g().map[15][9] = 2;             // the down crusher's back wall
+        g().map[14][10] = 2;            // the right crusher's back wall
+        g().map[20][10] = 2;            // and its far wall
+        int k = put(40, c.cls, 480, 320, 0, 0, 0, 16, 16);
+        double& pos = c.along_x ? g().e_x[k] : g().e_y[k];
+        double& sp = c.along_x ? g().esp_x[k] : g().esp_y[k];
+        for (int f = 0; f < 200 && heard_count(SE_CRUSH) == 0; f++) play(f < 80 ? c.pad : 0);
+        ASSERT_EQ(heard_count(SE_CRUSH), 1);
+        EXPECT_EQ(pos, c.far);
+        EXPECT_EQ(g().etime[k], 100);
+        for (int t = 101; t <= 130; t++) {
+            play();
+            EXPECT_EQ(pos, c.far) << "rest " << t;
+            EXPECT_EQ(sp, 0) << "rest " << t;
+        }
+        play();
+        EXPECT_EQ(pos, c.far - 2);  // back at 2 px/frame
+        for (int t = 0; t < 63; t++) play();
+        EXPECT_EQ(pos, c.far - 128);  // home, 128 px back
+        for (int t = 0; t < 100; t++) {
+            play();
+            EXPECT_EQ(pos, c.far - 128) << "home " << t;
+            EXPECT_EQ(sp, 0) << "home " << t;
+        }
+        EXPECT_EQ(heard_count(SE_CRUSH), 1);
+        EXPECT_EQ(heard_count(SE_HURT), 0);
+        EXPECT_EQ(g().mycd[MC_LIFE], 5);
+    }
+}
+
+// Ping-pong blocks in a corridor (451, walls in columns 7 and 13 of row 12)
+// and in a shaft (452, walls in rows 5 and 11 of column 18): each cruises at
+// 1 px/frame, starts braking when the wall is 48 px ahead, comes to the wall
+// face and runs back, lap after lap, never stuck there.
+TEST_F(Cycles, PingPongBlocksTurnAtBothWallsWithoutSticking) {
+    place(320, 450);
+    fill(0, 15, MAP_W - 1, 15, 2);
+    g().map[7][12] = g().map[13][12] = 2;
+    g().map[18][5] = g().map[18][11] = 2;
+    struct Block {
+        int k;
+        bool along_x;
+        double brake, lo, hi;  // the first braking point, the two wall faces
+        std::vector<double> turns;
+        double last, last2;
+    } blocks[] = {
+        {put(40, 451, 320, 384, 0, 0, 0, 16, 16), true, 352, 256, 384, {}, 320, 0},
+        {put(41, 452, 576, 256, 0, 0, 0, 16, 16), false, 288, 192, 320, {}, 256, 0},
+    };
+    for (int f = 0; f < 700; f++) {
+        play();
+        for (Block& b : blocks) {
+            double ac = b.along_x ? g().eac_x[b.k] : g().eac_y[b.k];
+            double pos = b.along_x ? g().e_x[b.k] : g().e_y[b.k];
+            double sp = b.along_x ? g().esp_x[b.k] : g().esp_y[b.k];
+            if (b.brake != 0 && ac != 0) {
+                EXPECT_DOUBLE_EQ(pos - sp, b.brake) << b.k;  // where this frame's rule saw it
+                b.brake = 0;
+            }
+            // it may end two frames on a wall face (touching, then pushed
+            // back there), never three
+            ASSERT_FALSE(pos == b.last && pos == b.last2) << b.k << " stuck in frame " << f;
+            // the cruise clamp runs before the step: one braking step beyond 1
+            ASSERT_LE(std::fabs(sp), 1.015 + 1e-9) << b.k;
+            ASSERT_GE(pos, b.lo) << b.k;
+            ASSERT_LE(pos, b.hi) << b.k;
+            if ((pos == b.lo || pos == b.hi) && (b.turns.empty() || b.turns.back() != pos))
+                b.turns.push_back(pos);
+            b.last2 = b.last;
+            b.last = pos;
+        }
+    }
+    for (const Block& b : blocks) {
+        ASSERT_GE(b.turns.size(), 4u) << b.k;
+        for (size_t i = 0; i < b.turns.size(); i++)
+            EXPECT_EQ(b.turns[i], i % 2 == 0 ? b.hi : b.lo) << b.k << " turn " << i;
+    }
+}
+
+// The player drops onto a falling platform (row 10) and rides it: it stays
+// still until stood on, sinks from 0.1 px/frame gaining 0.01 a frame, drops
+// at 0.5 px/frame, stops where it lands on the floor (row 15) and shatters
+// on its next visit. The rider goes down with it and ends on the floor,
+// never thrown up, unhurt.
+TEST_F(Cycles, FallingPlatformUnderThePlayersRide) {
+    place(480, 260);
+    fill(0, 15, MAP_W - 1, 15, 2);
+    int k = put(40, 406, 480, 320, 0, 0, 0, 16, 5);
+    for (int f = 0; f < 30 && g().mycd[MC_RIDE] != k; f++) {
+        EXPECT_EQ(g().e_y[k], 320);
+        play();
+    }
+    ASSERT_EQ(g().mycd[MC_RIDE], k);
+    EXPECT_EQ(g().my_y, 320 - 5 - 14);
+    EXPECT_EQ(g().esp_y[k], 0.1 + 0.01);  // set sinking in the passes of the landing frame
+    int sinking = 1;
+    for (; g().eac_y[k] == 0.01; sinking++) {
+        double top = g().e_y[k] - 5;
+        play();
+        EXPECT_EQ(g().my_y, top - 14) << "the rider stands where the platform stood";
+    }
+    EXPECT_EQ(sinking, 41);
+    EXPECT_EQ(g().eac_y[k], 0.32);
+    double last_y = g().my_y;
+    int landed = -1, debris = -1;
+    for (int t = 0; t < 100 && !(g().esw[k] == 0 && g().mycd[MC_RIDE] == 0); t++) {
+        play();
+        ASSERT_GE(g().my_y, last_y) << "the rider is thrown up in frame " << t;
+        last_y = g().my_y;
+        if (landed < 0 && g().esw[k] == 1 && g().e_y[k] == 464 - 5) {
+            landed = t;
+            EXPECT_EQ(g().esp_y[k], 0);
+        } else if (landed >= 0 && debris < 0) {
+            EXPECT_EQ(g().esw[k], 0);  // shattered on the next visit
+            debris = 0;
+            for (int s = 0; s < OBJ_MAX; s++) debris += g().esw[s] == 1 && g().eclass[s] == 593;
+        }
+    }
+    EXPECT_GE(landed, 0);
+    EXPECT_EQ(debris, 3);
+    EXPECT_EQ(heard_count(SE_SHATTER), 1);
+    EXPECT_EQ(g().my_y, 464 - 14);
+    EXPECT_EQ(g().mycd[MC_LIFE], 5);
+    EXPECT_EQ(g().mycd[MC_STATE], 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Ping-pong blocks, crushers, beams and spike shooters: their rules run
 // visit by visit, with the motion of passes 2 and 3 stood in for by a plain
 // step (speed += acceleration, position += speed) and walls by the test.
+// Whole cycles through the real passes are in objects_cycles_test.
 #include "game/state.h"
 #include "objects/kinds.h"
 #include "objects/table.h"
@@ -41,35 +42,6 @@ struct TrapsTest : HeadlessPlatformTest {
         move(k);
     }
 };
-
-TEST_F(TrapsTest, PingPongBlockCruisesBrakesAndTurns) {
-    // Walls in columns 5 and 15 of row 10; the block starts in column 10.
-    g.map[5][10] = g.map[15][10] = 1;
-    int k = put(30, 451, 320, 320);
-    visit(k);
-    EXPECT_EQ(g.esp_x[k], 1);
-    move(k);
-    double lo = 1e9, hi = -1e9, brake_x = 0;
-    int turns = 0;
-    for (int t = 0; t < 3000; t++) {
-        double before = g.eac_x[k];
-        double sp = g.esp_x[k];
-        visit(k);
-        if (before == 0 && g.eac_x[k] == -0.015 && brake_x == 0) brake_x = g.e_x[k];
-        if ((sp > 0) != (g.esp_x[k] + g.eac_x[k] > 0)) turns++;
-        EXPECT_LE(std::fabs(g.esp_x[k]), 1.0) << t;
-        move(k);
-        lo = std::fmin(lo, g.e_x[k]);
-        hi = std::fmax(hi, g.e_x[k]);
-        EXPECT_EQ(g.e_y[k], 320);
-    }
-    EXPECT_EQ(brake_x, 416);  // the first x whose look-ahead cell is column 15
-    EXPECT_GT(hi, 440);
-    EXPECT_LT(hi, 456);       // braked to a turn short of the wall at 464
-    EXPECT_GT(lo, 176);       // and short of the wall at 176 on the way back
-    EXPECT_LT(lo, 200);
-    EXPECT_GE(turns, 6);
-}
 
 TEST_F(TrapsTest, PingPongBlockBetweenTwoWallsTakesTheLeftBrake) {
     g.map[12][10] = g.map[9][10] = 1;  // both look-ahead cells solid
