@@ -2,9 +2,12 @@
 #include "game/game.h"
 #include "game/state.h"
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 static void end_of_reading(FILE* fp) {
     std::fseek(fp, 0, SEEK_END);
@@ -69,42 +72,115 @@ void close_stream(FILE*& fp) {
     fp = nullptr;
 }
 
-static void tmp_name(const char* path, char* out, size_t size) {
-    std::snprintf(out, size, "%s.tmp", path);
+// ---- atomic saves ------------------------------------------------------------------
+
+static bool tmp_name(const char* path, char* out, size_t size) {
+    int n = std::snprintf(out, size, "%s.tmp", path);
+    return n > 0 && (size_t)n < size;
 }
 
-FILE* atomic_begin(const char* path) {
-    char tmp[1024];
-    tmp_name(path, tmp, sizeof tmp);
-    return std::fopen(tmp, "wb");
+static void folder_of(const char* path, char* out, size_t size) {
+    const char* slash = std::strrchr(path, '/');
+    if (!slash) {
+        std::snprintf(out, size, ".");
+        return;
+    }
+    size_t len = slash == path ? 1 : (size_t)(slash - path);
+    std::snprintf(out, size, "%.*s", (int)len, path);
 }
 
-bool atomic_commit(FILE* tmp, const char* path) {
-    if (!tmp) return false;
-    char name[1024];
-    tmp_name(path, name, sizeof name);
-    bool ok = !std::ferror(tmp);
-    ok = (std::fflush(tmp) == 0) && ok;
-    ok = (std::fclose(tmp) == 0) && ok;
-    if (ok) ok = (std::rename(name, path) == 0);
-    if (!ok) std::remove(name);
-    return ok;
+// Makes the folder's entries (a rename) lasting; 0 or the reason it failed.
+// A file system that cannot sync a folder (EINVAL) has nothing to sync.
+static int sync_folder(const char* folder) {
+    int fd = open(folder, O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return errno;
+    int error = (fsync(fd) == 0 || errno == EINVAL) ? 0 : errno;
+    close(fd);
+    return error;
+}
+
+bool AtomicSave::fail(const char* path, int error) {
+    std::fprintf(stderr, "cannot write %s: %s\n", path, std::strerror(error ? error : EIO));
+    failed_ = true;
+    return false;
+}
+
+FILE* AtomicSave::begin(const char* path) {
+    if (failed_) return nullptr;
+    if (count_ == MAX_FILES) {
+        fail(path, EMFILE);
+        return nullptr;
+    }
+    char tmp[MAX_PATH + 8];
+    int written = std::snprintf(paths_[count_], MAX_PATH, "%s", path);
+    if (written < 0 || written >= MAX_PATH || !tmp_name(path, tmp, sizeof tmp)) {
+        fail(path, ENAMETOOLONG);
+        return nullptr;
+    }
+    FILE* fp = std::fopen(tmp, "wb");
+    if (!fp) {
+        fail(path, errno);
+        return nullptr;
+    }
+    count_++;
+    errno = 0;  // a failed write below leaves its own reason
+    return fp;
+}
+
+bool AtomicSave::end(FILE* fp) {
+    if (!fp) return false;  // begin has told why
+    const char* path = paths_[count_ - 1];
+    int error = std::ferror(fp) ? (errno ? errno : EIO) : 0;
+    if (!error && std::fflush(fp) != 0) error = errno;
+    if (!error && fsync(fileno(fp)) != 0) error = errno;
+    if (std::fclose(fp) != 0 && !error) error = errno;
+    return error ? fail(path, error) : true;
+}
+
+bool AtomicSave::int_lines(const char* path, const int* v, int n) {
+    FILE* fp = begin(path);
+    if (!fp) return false;
+    for (int i = 0; i < n; i++) std::fprintf(fp, "%d\r\n", v[i]);  // end sees a failed write
+    return end(fp);
+}
+
+bool AtomicSave::commit() {
+    if (failed_) return false;
+    char tmp[MAX_PATH + 8];
+    for (; placed_ < count_; placed_++) {
+        tmp_name(paths_[placed_], tmp, sizeof tmp);
+        if (std::rename(tmp, paths_[placed_]) != 0) return fail(paths_[placed_], errno);
+    }
+    char folder[MAX_PATH], synced[MAX_PATH] = "";
+    for (int i = 0; i < count_; i++) {
+        folder_of(paths_[i], folder, sizeof folder);
+        if (std::strcmp(folder, synced) == 0) continue;
+        int error = sync_folder(folder);
+        if (error) return fail(paths_[i], error);
+        std::snprintf(synced, sizeof synced, "%s", folder);
+    }
+    return true;
+}
+
+AtomicSave::~AtomicSave() {
+    char tmp[MAX_PATH + 8];
+    for (int i = placed_; i < count_; i++)
+        if (tmp_name(paths_[i], tmp, sizeof tmp)) std::remove(tmp);
 }
 
 bool write_int_lines(const char* path, const int* v, int n) {
-    FILE* fp = atomic_begin(path);
-    if (!fp) return false;
-    bool ok = true;
-    for (int i = 0; i < n && ok; i++) ok = std::fprintf(fp, "%d\r\n", v[i]) > 0;
-    if (!ok) {
-        std::fclose(fp);
-        char name[1024];
-        tmp_name(path, name, sizeof name);
-        std::remove(name);
-        return false;
-    }
-    return atomic_commit(fp, path);
+    AtomicSave save;
+    return save.int_lines(path, v, n) && save.commit();
 }
+
+bool reopen_for_reading(FILE*& fp, const char* path) {
+    close_stream(fp);
+    fp = std::fopen(path, "rb");
+    if (!fp) std::fprintf(stderr, "cannot open %s: %s\n", path, std::strerror(errno));
+    return fp != nullptr;
+}
+
+// ---- settings and records -------------------------------------------------------------
 
 static const char* const CONFIG_PATH = "sys/config.txt";
 static const char* const SCORE_PATH = "sys/score.txt";
@@ -122,12 +198,7 @@ void read_records(GameState& g) {
 // Writes the values, then reopens the stream on the new file.
 static void write_and_reopen(GameState& g, const char* path, const int* v, int n, FILE*& stream) {
     close_stream(stream);
-    if (!write_int_lines(path, v, n)) {
-        quit_game(g, 1);
-        return;
-    }
-    stream = std::fopen(path, "rb");
-    if (!stream) quit_game(g, 1);
+    if (!write_int_lines(path, v, n) || !reopen_for_reading(stream, path)) quit_game(g, 1);
 }
 
 void write_settings(GameState& g) { write_and_reopen(g, CONFIG_PATH, g.cfig, CFIG_N, g.fp_config); }

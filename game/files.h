@@ -17,13 +17,47 @@ void rewind_stream(FILE* fp);
 // Closes a stream that is open and sets it to null.
 void close_stream(FILE*& fp);
 
-// Atomic write: begin opens "<path>.tmp" in the same folder; commit checks
-// every write, flushes, and renames it over path. false on any failure (the
-// temporary file is removed and the old file stays as it was).
-FILE* atomic_begin(const char* path);
-bool atomic_commit(FILE* tmp, const char* path);
-// The whole file as "%d\n" lines, atomically.
+// Files written whole and atomically, one alone or several as one unit.
+// Each file goes to "<path>.tmp" in its own folder and is flushed and synced
+// to disk; only when every file of the unit is complete are they renamed over
+// the old ones, in the order they were begun, and their folders synced. Any
+// failure before the renames leaves every old file as it was and removes the
+// unit's temporary files, so a kill can only fall between two renames. Every
+// failure prints one line on stderr, "cannot write PATH: REASON". A temporary
+// file left over by a killed save is replaced by the next save of its file;
+// nothing ever reads one.
+class AtomicSave {
+public:
+    AtomicSave() = default;
+    AtomicSave(const AtomicSave&) = delete;
+    AtomicSave& operator=(const AtomicSave&) = delete;
+    ~AtomicSave();  // removes the temporary files that were not renamed
+
+    // The next file's temporary file, open for writing; null on failure
+    // (and after any earlier failure of the unit).
+    FILE* begin(const char* path);
+    // Checks every write of the file begun last, flushes, syncs and closes it.
+    bool end(FILE* fp);
+    // A whole file of "%d" lines, begun and ended.
+    bool int_lines(const char* path, const int* v, int n);
+    // Renames every file into place and syncs the folders.
+    bool commit();
+
+private:
+    static const int MAX_FILES = 32;
+    static const int MAX_PATH = 240;
+    bool fail(const char* path, int error);
+    char paths_[MAX_FILES][MAX_PATH] = {};
+    int count_ = 0;   // temporary files made
+    int placed_ = 0;  // of them, renamed into place
+    bool failed_ = false;
+};
+
+// One file alone as "%d" lines, atomically.
 bool write_int_lines(const char* path, const int* v, int n);
+// Closes fp and opens path for reading on it; a failure prints
+// "cannot open PATH: REASON" on stderr and gives false.
+bool reopen_for_reading(FILE*& fp, const char* path);
 
 // Settings (sys/config.txt, 20 values) and records (sys/score.txt, 1080).
 void read_settings(GameState& g);   // from fp_config's start

@@ -7,6 +7,7 @@
 #include "game/state.h"
 #include "objects/table.h"
 #include <cstdio>
+#include <initializer_list>
 
 int user_map_number(int stage) {
     int n = stage % 100;
@@ -123,39 +124,45 @@ bool read_user_objects(GameState& g, int n) {
 
 // ---- the save -------------------------------------------------------------------------
 
-static bool write_layer_file(const char* path, const int (*layer)[MAP_H]) {
-    FILE* fp = atomic_begin(path);
+static bool put_layer(AtomicSave& save, const char* path, const int (*layer)[MAP_H]) {
+    FILE* fp = save.begin(path);
     if (!fp) return false;
     for (int y = 0; y < MAP_H; y++) {
         for (int x = 0; x < MAP_W; x++) std::fprintf(fp, "%d ", layer[x][y]);
         std::fprintf(fp, "\r\n");
     }
-    return atomic_commit(fp, path);  // any failed write shows in the stream's error mark
+    return save.end(fp);  // any failed write shows in the stream's error mark
 }
 
-// Writes one file whole (layer or integer lines), then reopens its stream
-// for reading on the new content.
-static bool write_and_reopen(GameState& g, UserMapFile kind, int n, const int* lines, int count,
-                             const int (*layer)[MAP_H]) {
-    char path[64];
-    user_map_path(path, sizeof path, kind, n);
-    FILE*& fp = stream_of(g, kind);
-    close_stream(fp);
-    bool ok = layer ? write_layer_file(path, layer) : write_int_lines(path, lines, count);
-    if (ok) fp = std::fopen(path, "rb");
-    if (!ok || !fp) {
-        quit_game(g, 1);
-        return false;
-    }
-    return true;
+// A map's file name, in a buffer of its own.
+struct MapPath {
+    char text[32];
+    MapPath(UserMapFile kind, int n) { user_map_path(text, sizeof text, kind, n); }
+};
+
+// Every file of the save goes to its temporary file first; only when all are
+// complete are they renamed into place, so a failure keeps the whole old map.
+static bool write_map_files(GameState& g, int n) {
+    AtomicSave save;
+    bool ok = put_layer(save, MapPath(UMF_TERRAIN, n).text, g.map) &&
+              put_layer(save, MapPath(UMF_UPPER, n).text, g.mcd);
+    for (int k = 0; k < MD_MAPS && ok; k++) ok = save.int_lines(MapPath(UMF_SETTINGS, k).text, g.m_d[k], MD_N);
+    int codes[OBJ_MAX];
+    for (int s = 0; s < OBJ_MAX; s++) codes[s] = encode_object(g, s);
+    return ok && save.int_lines(MapPath(UMF_OBJECTS, n).text, codes, OBJ_MAX) && save.commit();
+}
+
+// The streams of the four kinds end on the files written last.
+static bool reopen_map_streams(GameState& g, int n) {
+    return reopen_for_reading(g.fp_m_m, MapPath(UMF_TERRAIN, n).text) &&
+           reopen_for_reading(g.fp_m_c, MapPath(UMF_UPPER, n).text) &&
+           reopen_for_reading(g.fp_m_d, MapPath(UMF_SETTINGS, MD_MAPS - 1).text) &&
+           reopen_for_reading(g.fp_m_e, MapPath(UMF_OBJECTS, n).text);
 }
 
 bool save_user_map(GameState& g, int n) {
-    if (!write_and_reopen(g, UMF_TERRAIN, n, nullptr, 0, g.map)) return false;
-    if (!write_and_reopen(g, UMF_UPPER, n, nullptr, 0, g.mcd)) return false;
-    for (int k = 0; k < MD_MAPS; k++)
-        if (!write_and_reopen(g, UMF_SETTINGS, k, g.m_d[k], MD_N, nullptr)) return false;
-    int codes[OBJ_MAX];
-    for (int s = 0; s < OBJ_MAX; s++) codes[s] = encode_object(g, s);
-    return write_and_reopen(g, UMF_OBJECTS, n, codes, OBJ_MAX, nullptr);
+    for (UserMapFile kind : {UMF_TERRAIN, UMF_UPPER, UMF_SETTINGS, UMF_OBJECTS}) close_stream(stream_of(g, kind));
+    if (write_map_files(g, n) && reopen_map_streams(g, n)) return true;
+    quit_game(g, 1);
+    return false;
 }

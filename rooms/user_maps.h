@@ -31,8 +31,9 @@ bool read_user_settings_all(GameState& g);                    // m_d[0..23]
 bool read_user_objects(GameState& g, int n);
 
 // The editor's save: terrain, upper layer, all 24 settings files and the
-// objects, each written whole and atomically, its stream then reopened on
-// the new file. A failure ends the program with result 1; false returned.
+// objects, written as one atomic unit (all of them or none), then each
+// kind's stream reopened on its new file. A failure ends the program with
+// result 1 and a line on stderr; false returned.
 bool save_user_map(GameState& g, int n);
 
 // Enters a user map's stage (600 + n to edit, 700 + n to play) from a door

@@ -2,9 +2,12 @@
 // play and the way back, the edit room's doors and the end of editing.
 #include "game/state.h"
 #include "objects/table.h"
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include "support/editor_fixture.h"
+#include "support/save_faults.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,8 +101,80 @@ TEST_F(EditorTest, ASaveThatCannotBeWrittenEndsTheProgram) {
     std::filesystem::remove(h.path("edit/m_e03.txt"));
     std::filesystem::create_directory(h.path("edit/m_e03.txt"));
     g.ed_menu = 7;
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(h.step(PAD_1));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot write edit/m_e03.txt: Is a directory\n");
     EXPECT_EQ(g.exit_code, 1);
+}
+
+// Every plain file under edit/, by name, with its content.
+std::map<std::string, std::string> map_files(const HeadlessGame& h) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(h.path("edit")))
+        if (entry.is_regular_file() && !entry.is_symlink())
+            files[entry.path().filename().string()] = read_text(entry.path().string());
+    return files;
+}
+
+// A save changes all four kinds of file of map 3.
+void change_every_kind(GameState& g) {
+    g.map[7][7] = 153;
+    g.mcd[2][2] = -99;
+    for (int k = 0; k < MD_MAPS; k++) g.m_d[k][MD_SPARE] = 1000 + k;
+    g.esw[11] = 1;
+    g.eclass[11] = 316;
+    g.e_x[11] = 5 * 32;
+    g.e_y[11] = 3 * 32;
+    g.econd[11][EC_USES] = 0;
+}
+
+// The last file of the save fails, after all the others are written.
+TEST(EditorSave, AFailureInTheLastFileKeepsTheWholeOldMapAndSaysWhy) {
+    for (const SaveFault& fault : SAVE_FAULTS) {
+        SCOPED_TRACE(fault.name);
+        HeadlessGame h;
+        ASSERT_EQ(h.start(), 0);
+        GameState& g = *h.g;
+        g.stage = 603;
+        g.stage_time = 0;
+        ASSERT_TRUE(h.step(0));
+        ASSERT_EQ(g.scene, SCENE_EDIT_MENU);
+        std::string tmp = h.path("edit/m_e03.txt.tmp");
+        fault.make(tmp);
+        auto before = map_files(h);
+        change_every_kind(g);
+        g.ed_menu = 7;
+        testing::internal::CaptureStderr();
+        bool went_on = h.step(PAD_1);
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(went_on);
+        EXPECT_EQ(g.exit_code, 1);
+        EXPECT_EQ(said, std::string("cannot write edit/m_e03.txt: ") + std::strerror(fault.error) + "\n");
+        // byte for byte; no temporary file of the save is left beside them
+        EXPECT_EQ(map_files(h), before);
+        EXPECT_FALSE(std::filesystem::is_symlink(tmp));
+    }
+}
+
+TEST_F(EditorTest, SaveWritesEveryFileAndReplacesLeftoverTemporaryFiles) {
+    // left by a save killed before its renames: never loaded, gone after the next save
+    write_text(h.path("edit/m_m03.txt.tmp"), "7 7 7");
+    write_text(h.path("edit/m_d05.txt.tmp"), "9\r\n9\r\n");
+    choose(6);
+    EXPECT_NE(g.map[0][0], 7);
+    EXPECT_NE(g.m_d[5][0], 9);
+    change_every_kind(g);
+    choose(7);
+    auto files = map_files(h);
+    for (const auto& [name, text] : files) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    EXPECT_NE(files["m_m03.txt"].find(" 153 "), std::string::npos);
+    EXPECT_NE(files["m_c03.txt"].find(" -99 "), std::string::npos);
+    for (int k = 0; k < MD_MAPS; k++) {
+        char name[16];
+        std::snprintf(name, sizeof name, "m_d%02d.txt", k);
+        EXPECT_NE(files[name].find("\n" + std::to_string(1000 + k) + "\r\n"), std::string::npos) << name;
+    }
+    EXPECT_NE(files["m_e03.txt"].find("\n3160305\r\n"), std::string::npos);
 }
 
 // A map whose start cell is its exit, standing on a floor.

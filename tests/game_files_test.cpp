@@ -3,8 +3,10 @@
 #include "game/files.h"
 #include "game/state.h"
 #include "support/game_fixture.h"
+#include "support/save_faults.h"
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
@@ -140,6 +142,52 @@ TEST_F(FilesInFolder, FailedWriteEndsWithOneAndKeepsOldFile) {
     EXPECT_EQ(g.quit, 1);
     EXPECT_EQ(g.exit_code, 1);
     EXPECT_EQ(read_text(game.path("sys/score.txt")), before);
+}
+
+TEST_F(FilesInFolder, FailedSaveTellsWhyEndsWithOneAndKeepsOldFile) {
+    ASSERT_EQ(game.start(), 0);
+    ASSERT_TRUE(std::filesystem::exists("/dev/full"));
+    GameState& g = *game.g;
+    struct Target {
+        const char* path;
+        void (*write)(GameState&);
+    } targets[] = {{"sys/config.txt", write_settings}, {"sys/score.txt", write_records}};
+    for (const Target& t : targets)
+        for (const SaveFault& fault : SAVE_FAULTS) {
+            SCOPED_TRACE(std::string(t.path) + ", " + fault.name);
+            std::string tmp = game.path(t.path) + ".tmp";
+            std::string before = read_text(game.path(t.path));
+            fault.make(tmp);
+            g.cfig[3] = g.scoh[3] = 123456;
+            g.quit = g.exit_code = 0;
+            testing::internal::CaptureStderr();
+            t.write(g);
+            std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(said, "cannot write " + std::string(t.path) + ": " + std::strerror(fault.error) + "\n");
+            EXPECT_EQ(g.quit, 1);
+            EXPECT_EQ(g.exit_code, 1);
+            EXPECT_EQ(read_text(game.path(t.path)), before);
+            // what the save made is gone; what stood in its way is not its to remove
+            EXPECT_EQ(std::filesystem::is_directory(tmp), fault.error == EISDIR);
+            EXPECT_FALSE(std::filesystem::is_symlink(tmp));
+            std::filesystem::remove(tmp);
+        }
+}
+
+TEST_F(FilesInFolder, LeftoverTemporaryFileIsNeverReadAndGoesWithTheNextSave) {
+    write_text(game.path("sys/config.txt"), "2\r\n1\r\n");
+    write_text(game.path("sys/config.txt.tmp"), "3\r\n0\r\n7");   // a save killed before its rename
+    ASSERT_EQ(game.start(), 0);
+    GameState& g = *game.g;
+    EXPECT_EQ(g.cfig[0], 2);
+    EXPECT_EQ(g.cfig[1], 1);
+    reread_settings(g);
+    EXPECT_EQ(g.cfig[0], 2);
+    g.cfig[0] = 1;
+    write_settings(g);
+    ASSERT_EQ(g.quit, 0);
+    EXPECT_FALSE(std::filesystem::exists(game.path("sys/config.txt.tmp")));
+    EXPECT_EQ(read_text(game.path("sys/config.txt")).substr(0, 6), "1\r\n1\r\n");
 }
 
 }  // namespace
