@@ -86,9 +86,18 @@ static bool handle_event(const SDL_Event& e, bool* inactive) {
     return !g_settings.closed;
 }
 
+// Headless there is no window, but a quit request (Ctrl-C, SIGTERM, which
+// SDL turns into a quit message) closes the run as a closed window does.
+static int pump_headless() {
+    SDL_Event e;
+    while (g_session.open && SDL_PollEvent(&e))
+        if (e.type == SDL_QUIT) g_settings.closed = true;
+    return g_settings.closed ? 1 : 0;
+}
+
 // While the window is inactive the game stands still here.
 int PumpWindowMessages() {
-    if (g_settings.headless || !g_session.open) return g_settings.closed ? 1 : 0;
+    if (g_settings.headless || !g_session.open) return pump_headless();
     bool inactive = false;
     SDL_Event e;
     while (SDL_PollEvent(&e))
