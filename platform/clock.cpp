@@ -15,6 +15,7 @@ static uint64_t next_random() {
 }
 
 void seed_random_for_session() {
+    restart_draw_count();
     if (g_settings.headless)
         g_settings.random_state = g_settings.seed;
     else
@@ -27,14 +28,14 @@ void seed_random_for_session() {
 int RandomUpTo(int n) {
     if (n <= 0) {
         next_random();
-        return 0;
+        return note_draw(n, 0);
     }
     uint64_t range = (uint64_t)n + 1;
     uint64_t limit = UINT64_MAX - UINT64_MAX % range;
     uint64_t r;
     do r = next_random();
     while (r >= limit);
-    return (int)(r % range);
+    return note_draw(n, (int)(r % range));
 }
 
 void reset_clock_for_session() { g_settings.frames_presented = 0; }

@@ -22,6 +22,19 @@ void HeadlessSetClosed(bool closed);        // PumpWindowMessages then reports a
 void HeadlessSetClock(int year, int month, int day, int hour, int minute, int second);
 void HeadlessSeed(uint64_t seed);           // RandomUpTo's generator
 
+// RandomUpTo's draws, numbered from 0 at the last seeding (HeadlessSeed or
+// OpenPlatform). HeadlessSeed also clears the draw log and ends a script.
+struct HeadlessDraw {
+    int n, value;
+};
+void HeadlessDrawLogEnable(bool on);                  // also clears the log
+const std::vector<HeadlessDraw>& HeadlessDraws();     // every draw while on
+long HeadlessDrawCount();                             // draws so far, logged or not
+// Draw number first + k answers answers[k], held within 0..n, instead of
+// the generator's value; the generator advances all the same. Each call
+// adds to the script until the next HeadlessSeed.
+void HeadlessScriptDraws(long first, const std::vector<int>& answers);
+
 // Call log: one line per draw, sound and music call, with its arguments.
 // It is cleared when OpenPlatform starts a session and kept after
 // ClosePlatform, so a finished run can still be read.

@@ -36,6 +36,8 @@ void HeadlessSetClock(int year, int month, int day, int hour, int minute, int se
 void HeadlessSeed(uint64_t seed) {
     g_settings.seed = seed;
     g_settings.random_state = seed;
+    restart_draw_count();
+    end_draw_script();
 }
 
 void HeadlessLogEnable(bool on) { g_settings.log_on = on; }

@@ -78,6 +78,12 @@ struct Settings {
 extern Session g_session;
 extern Settings g_settings;
 
+// Every RandomUpTo answer passes through here (headless_draws.cpp): the
+// draw log and the scripted answers of the headless controls.
+int note_draw(int n, int value);
+void restart_draw_count();
+void end_draw_script();
+
 // A call-log line, printf-style; nothing happens unless the log is on.
 void log_call(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
