@@ -10,7 +10,9 @@
 // the generator that is meant; read the difference first.
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 #include "game/game.h"
@@ -42,26 +44,31 @@ const std::vector<int> BOTH_DOOR_FALLBACKS =
 const std::vector<int> NO_STORE = answers({}, {3, 0}, 20);
 
 // The chaos floors get their terrain family and their features by script,
-// so that together they switch on every gated group.
+// so that together they switch on every gated group; eight stores offer
+// the 22 goods between them (each of those floors places its store at the
+// first try, so the goods are the step's draws 2 to 4).
 std::vector<GoldenFloor> golden_floors() {
+    auto goods = [](int a, int b, int c) { return StepScript{"store", 2, {a, b, c}}; };
     return {
-        {"first-easy", {1, 101, 0, 0, 0}, {}},
-        {"first-hard-char2", {3, 102, 2, 2, 0}, {}},
+        {"first-easy", {1, 101, 0, 0, 0}, {goods(0, 1, 2)}},
+        {"first-hard-char2", {3, 102, 2, 2, 0}, {goods(3, 4, 5)}},
         {"first-normal-no-rival", {1, 22, 1, 0, 0}, {}},
-        {"forest-first-normal-char3", {5, 103, 1, 3, 0}, {}},
+        {"forest-first-normal-char3", {5, 103, 1, 3, 0}, {goods(6, 7, 8)}},
         {"forest-lunatic-char1", {8, 104, 3, 1, 0}, {}},
         {"ice-first-hard-char4", {9, 105, 2, 4, 0}, {}},
-        {"ice-easy", {12, 106, 0, 0, 0}, {}},
+        {"ice-easy", {12, 106, 0, 0, 0}, {goods(9, 10, 11)}},
         {"water-first-lunatic", {13, 107, 3, 0, 0}, {}},
-        {"water-normal-char3", {15, 108, 1, 3, 0}, {}},
+        {"water-normal-char3", {15, 108, 1, 3, 0}, {goods(12, 13, 14)}},
         {"gimmick-first-easy-char4", {17, 109, 0, 4, 0}, {}},
         {"gimmick-hard-char2", {19, 110, 2, 2, 0}, {}},
-        {"lava-first-normal", {21, 111, 1, 0, 0}, {}},
+        {"lava-first-normal", {21, 111, 1, 0, 0}, {goods(15, 16, 17)}},
         {"lava-lunatic-char3", {24, 112, 3, 3, 0}, {}},
         {"chaos-1-cluster", {101, 113, 0, 0, 0},
-         {{"terrain", 0, {0}}, {"density", 0, {7, 8, 9, 10, 11}}, {"enemies", 0, {5, 6, 7, 8, 9}}}},
+         {{"terrain", 0, {0}}, goods(18, 19, 20), {"density", 0, {7, 8, 9, 10, 11}}, {"enemies", 0, {5, 6, 7, 8, 9}}}},
+        {"chaos-4-layers", {101, 118, 1, 2, 3},
+         {{"terrain", 0, {2}}, {"density", 0, {4, 0, 5, 15, 3}}, {"enemies", 0, {20, 19, 16, 4, 9}}}},
         {"chaos-8-scatter", {101, 114, 1, 1, 7},
-         {{"terrain", 0, {1}}, {"density", 0, {0, 1, 2, 3, 4}}, {"enemies", 0, {10, 11, 12, 13, 14}}}},
+         {{"terrain", 0, {1}}, goods(21, 0, 1), {"density", 0, {0, 1, 2, 3, 4}}, {"enemies", 0, {10, 11, 12, 13, 14}}}},
         {"chaos-26-layers", {101, 115, 2, 3, 25},
          {{"terrain", 0, {2}}, {"density", 0, {5, 6, 12, 13, 14}}, {"enemies", 0, {15, 16, 17, 18, 19}}}},
         {"chaos-91-full-table", {101, 116, 3, 4, 90},
@@ -143,6 +150,35 @@ TEST_P(GenGolden, WholeResultAsStored) {
     EXPECT_EQ(h.stage_time, 1);
     EXPECT_EQ(first_draw_difference(stored, marks, HeadlessDraws()), "") << f.name << " through the set-up frame";
     HeadlessDrawLogEnable(false);
+}
+
+// The set as a whole: every class the generator spawns lies on some stored
+// floor, and every good of the store's table is offered with its price.
+TEST(GenGoldenSet, EveryClassTheGeneratorSpawnsIsOnAStoredFloor) {
+    if (std::getenv("UPDATE_GOLDEN")) GTEST_SKIP() << "the stored floors are being written";
+    const std::set<int> goods = {325, 330, 331, 332, 314, 315, 316, 317, 333, 336, 329,
+                                 328, 338, 339, 340, 341, 342, 343, 344, 345, 346, 347};
+    std::set<int> wanted = {0,   1,   2,   3,   4,   5,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,
+                            17,  18,  51,  54,  55,  56,  57,  81,  82,  83,  84,  200, 201, 202, 203, 204,
+                            233, 310, 311, 318, 348, 349, 406, 417, 451, 452, 481, 482, 483, 484, 501, 502,
+                            503, 504, 509, 511, 512};
+    wanted.insert(goods.begin(), goods.end());
+    std::set<int> seen, priced;
+    for (const GoldenFloor& f : golden_floors()) {
+        FloorRecord r;
+        ASSERT_TRUE(read_record(read_text(stored_path(f)), r)) << f.name;
+        for (const std::string& line : r.objects) {
+            int cls = std::atoi(line.c_str() + line.find("cls=") + 4);
+            seen.insert(cls);
+            size_t ec = line.find("ec=");
+            if (ec == std::string::npos) continue;
+            int words[4] = {};
+            std::sscanf(line.c_str() + ec + 3, "%d,%d,%d,%d", &words[0], &words[1], &words[2], &words[3]);
+            if (words[EC_PRICE] > 0) priced.insert(cls);
+        }
+    }
+    for (int cls : wanted) EXPECT_TRUE(seen.count(cls)) << "no stored floor holds class " << cls;
+    for (int cls : goods) EXPECT_TRUE(priced.count(cls)) << "no stored store offers class " << cls;
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, GenGolden, ::testing::ValuesIn(golden_floors()),
