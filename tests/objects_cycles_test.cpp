@@ -14,10 +14,12 @@ namespace {
 class Cycles : public PlayerTest {
 protected:
     std::vector<int> heard;  // every sound started since the test began
+    bool listen = true;      // off: no call log, so long runs stay quick
 
     // n whole frames with the pad held.
     void play(int pad = 0, int n = 1) {
         HeadlessSetPad(pad);
+        HeadlessLogEnable(listen);
         for (int i = 0; i < n; i++) {
             ASSERT_TRUE(frame(g()));
             std::vector<int> s = sounds();
@@ -25,6 +27,11 @@ protected:
         }
     }
     int heard_count(int se) const { return (int)std::count(heard.begin(), heard.end(), se); }
+    int live_count(int cls) {
+        int n = 0;
+        for (int s = 0; s < OBJ_MAX; s++) n += g().esw[s] == 1 && g().eclass[s] == cls;
+        return n;
+    }
     int put(int slot, int cls, double x, double y, double vx, double vy, double ay, int w, int h,
             int etime = 0) {
         return spawn_fixed(g(), slot, cls, x, y, vx, vy, 0.0, ay, 0, w, h, etime);
@@ -37,6 +44,7 @@ protected:
 // all. However its rise ends it turns and unrolls down column 15 to the
 // floor in row 15; it never lies down as a thing without a rule.
 TEST_F(Cycles, ThrownRopeStoppedOverheadUnrollsToTheFloor) {
+    listen = false;
     struct Case {
         double d;
         bool block;
@@ -125,6 +133,7 @@ TEST_F(Cycles, OneWayCrushersCrashRestReturnAndStopSilently) {
 // 1 px/frame, starts braking when the wall is 48 px ahead, comes to the wall
 // face and runs back, lap after lap, never stuck there.
 TEST_F(Cycles, PingPongBlocksTurnAtBothWallsWithoutSticking) {
+    listen = false;
     place(320, 450);
     fill(0, 15, MAP_W - 1, 15, 2);
     g().map[7][12] = g().map[13][12] = 2;
@@ -204,8 +213,7 @@ TEST_F(Cycles, FallingPlatformUnderThePlayersRide) {
             EXPECT_EQ(g().esp_y[k], 0);
         } else if (landed >= 0 && debris < 0) {
             EXPECT_EQ(g().esw[k], 0);  // shattered on the next visit
-            debris = 0;
-            for (int s = 0; s < OBJ_MAX; s++) debris += g().esw[s] == 1 && g().eclass[s] == 593;
+            debris = live_count(593);
         }
     }
     EXPECT_GE(landed, 0);
@@ -214,6 +222,117 @@ TEST_F(Cycles, FallingPlatformUnderThePlayersRide) {
     EXPECT_EQ(g().my_y, 464 - 14);
     EXPECT_EQ(g().mycd[MC_LIFE], 5);
     EXPECT_EQ(g().mycd[MC_STATE], 0);
+}
+
+// A tornado falls onto the floor (row 12) and crawls along it, up a wall
+// one cell high (column 15), over its top, down its far side and on along
+// the floor, turning just short of each surface, until it is spent at 300.
+TEST_F(Cycles, TornadoCrawlsOverAOneCellWall) {
+    listen = false;
+    place(200, 354);
+    fill(0, 12, MAP_W - 1, 12, 2);
+    g().map[15][11] = 2;
+    int k = put(40, 405, 416, 300, 0, 1, 0, 14, 14);
+    struct Turn {
+        double x, y, dx, dy;  // where the crawl turned, and the new direction
+    } want[] = {
+        {416, 352, 1, 0}, {448, 352, 0, -1}, {448, 321, 1, 0}, {510, 321, 0, 1}, {510, 352, 1, 0},
+    };
+    std::vector<Turn> turns;
+    double dx = 0, dy = 1;
+    for (int f = 0; f < 400 && g().esw[k] == 1; f++) {
+        play();
+        double vx = g().esp_x[k], vy = g().esp_y[k];
+        if (g().esw[k] == 1 && (vx != dx || vy != dy))
+            turns.push_back({g().e_x[k] - vx, g().e_y[k] - vy, vx, vy});
+        dx = vx;
+        dy = vy;
+    }
+    ASSERT_EQ(turns.size(), 5u);
+    for (int i = 0; i < 5; i++) {
+        EXPECT_EQ(turns[i].x, want[i].x) << i;
+        EXPECT_EQ(turns[i].y, want[i].y) << i;
+        EXPECT_EQ(turns[i].dx, want[i].dx) << i;
+        EXPECT_EQ(turns[i].dy, want[i].dy) << i;
+    }
+    EXPECT_EQ(g().esw[k], 0);
+    EXPECT_EQ(g().etime[k], 300);
+    ASSERT_EQ(live_count(600), 1);
+    int spark = live_of(600);
+    EXPECT_EQ(g().e_x[spark], g().e_x[k]);
+    EXPECT_EQ(g().e_y[spark], 352);
+    EXPECT_EQ(g().eang[k], 0);
+    EXPECT_EQ(g().my_y, 354);  // the player, away from its path, stood by
+}
+
+// An active shooting fairy on the floor fires at the player, who stands on
+// a pillar 192 px away and 33 px higher. The returning shot flies straight
+// at the player's centre: from 2 px/frame it loses 0.02 px/frame each frame
+// until its age is 60, gains as much from then on, never stopping or turning
+// back, and hits the player.
+TEST_F(Cycles, ReturningShotFliesStraightSlowsAndSpeedsUp) {
+    place(480, 418);
+    fill(0, 15, MAP_W - 1, 15, 2);
+    g().map[15][14] = 2;
+    int fairy = put(40, 57, 288, 451, 0, 0, 0.31, 8, 13, 90);
+    g().econd[fairy][EC_HP] = 3;
+    g().econd[fairy][EC_MODE] = 1;
+    g().e_next = 50;
+    for (int f = 0; f < 10 && g().esw[50] == 0; f++) play();
+    ASSERT_EQ(g().eclass[50], 562);
+    ASSERT_EQ(heard_count(SE_ENEMY_SHOT), 1);
+    const double x0 = 288, y0 = 451, ux = 192 / std::hypot(192, 33), uy = -33 / std::hypot(192, 33);
+    std::vector<double> steps;
+    double along = std::hypot(g().e_x[50] - x0, g().e_y[50] - y0);
+    steps.push_back(along);
+    for (int f = 0; f < 300 && g().esw[50] == 1; f++) {
+        play();
+        if (g().esw[50] == 0) break;
+        double ax = g().e_x[50] - x0, ay = g().e_y[50] - y0;
+        ASSERT_NEAR(ax * uy - ay * ux, 0, 1e-9) << "off the line in frame " << f;
+        double d = ax * ux + ay * uy;
+        steps.push_back(d - along);
+        along = d;
+    }
+    ASSERT_GT(steps.size(), 100u);
+    // moves 1..69 slow down, the 69th is the slowest, then they speed up
+    for (size_t m = 1; m <= steps.size(); m++) {
+        double v = m <= 69 ? 2 * (1 - 0.01 * m) : 2 * (0.31 + 0.01 * (m - 69));
+        EXPECT_NEAR(steps[m - 1], v, 1e-9) << "move " << m;
+    }
+    EXPECT_EQ(g().esw[50], 0);
+    EXPECT_EQ(g().mycd[MC_LIFE], 4);  // the shot hit the player
+    EXPECT_EQ(heard_count(SE_HURT), 1);
+}
+
+// A slow bouncer in a closed room is struck by a thrown stone: weakened, it
+// falls and explodes where it lands on the floor.
+TEST_F(Cycles, BouncerExplodesWhereItLands) {
+    place(200, 450);
+    fill(0, 15, MAP_W - 1, 15, 2);    // the floor, top at 464
+    fill(12, 8, 20, 8, 2);            // the ceiling
+    fill(12, 9, 12, 14, 2);           // and the walls
+    fill(20, 9, 20, 14, 2);
+    int b = put(40, 11, 480, 400, 0, 0, 0, 13, 10);
+    g().econd[b][EC_HP] = 31;
+    put(41, 125, 440, 400, 4, 0, 0.31, 8, 7, 10);
+    double land_x = 0, land_y = 0;
+    for (int f = 0; f < 200 && g().esw[b] == 1; f++) {
+        play();
+        if (g().esw[b] == 1 && g().econd[b][EC_SUB] == 1) {
+            land_x = g().e_x[b];
+            land_y = g().e_y[b];
+        }
+    }
+    ASSERT_EQ(g().esw[b], 0);
+    EXPECT_EQ(g().econd[b][EC_HP], 29);  // the stone's one hit
+    EXPECT_EQ(land_y, 464 - 10);
+    ASSERT_EQ(live_count(540), 1);
+    int boom = live_of(540);
+    EXPECT_EQ(g().e_x[boom], land_x);
+    EXPECT_EQ(g().e_y[boom], land_y);
+    play(0, 2);
+    EXPECT_EQ(heard_count(SE_EXPLOSION), 1);
 }
 
 }  // namespace

@@ -174,22 +174,6 @@ static TornadoTrack run_tornado(ShortLivedTest& t, int k, int frames) {
     return tr;
 }
 
-TEST_F(ShortLivedTest, TornadoClimbsAWallAndGoesOver) {
-    for (int c = 0; c < MAP_W; c++) g.map[c][12] = 1;
-    g.map[15][11] = 1;  // a wall one cell high
-    int k = put(30, 405, 416, 300, 0, 14);
-    g.esp_y[k] = 1;
-    TornadoTrack tr = run_tornado(*this, k, 60);
-    EXPECT_EQ(g.esp_x[k], 1);  // landed and running right
-    EXPECT_EQ(g.e_y[k], 352);
-    tr = run_tornado(*this, k, 200);
-    EXPECT_EQ(tr.min_y, 321);  // over the wall's top at 336
-    EXPECT_GT(tr.max_x, 520);
-    EXPECT_EQ(g.e_y[k], 352);  // back down on the far side
-    EXPECT_EQ(g.esp_x[k], 1);
-    EXPECT_EQ(g.eang[k], 0);
-}
-
 TEST_F(ShortLivedTest, TornadoTurnsBackUnderAnOverhang) {
     for (int c = 0; c < MAP_W; c++) g.map[c][12] = 1;
     for (int r = 5; r <= 11; r++) g.map[15][r] = 1;  // a tall wall
