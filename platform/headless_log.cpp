@@ -69,8 +69,13 @@ bool HeadlessSavePng(const char* path) {
     if (!path) return false;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_W, SCREEN_H, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
-    bool ok = read_back_buffer(SDL_Rect{0, 0, SCREEN_W, SCREEN_H}, (uint32_t*)s->pixels) &&
-              IMG_SavePNG(s, path) == 0;
+    uint32_t* px = (uint32_t*)s->pixels;
+    bool ok = read_back_buffer(SDL_Rect{0, 0, SCREEN_W, SCREEN_H}, px);
+    // The picture as the screen shows it: opaque. Blending leaves some
+    // pixels of the back buffer at alpha 254, which a viewer of the file, or
+    // a load of it as an image, would show see-through.
+    for (int i = 0; ok && i < SCREEN_W * SCREEN_H; i++) px[i] |= 0xFF000000u;
+    ok = ok && IMG_SavePNG(s, path) == 0;
     SDL_FreeSurface(s);
     return ok;
 }

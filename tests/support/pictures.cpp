@@ -1,5 +1,6 @@
 #include "support/pictures.h"
 #include "platform/headless.h"
+#include "platform/platform.h"
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -17,13 +18,33 @@ std::vector<unsigned char> frame_rgb() {
     return rgb;
 }
 
+static bool is_png(const std::string& path) {
+    return path.size() >= 4 && path.compare(path.size() - 4, 4, ".png") == 0;
+}
+
 static void store_picture(const std::string& path, const std::vector<unsigned char>& rgb) {
+    if (is_png(path)) {
+        HeadlessSavePng(path.c_str());
+        return;
+    }
     std::ofstream out(path, std::ios::binary);
     out << PPM_HEAD;
     out.write((const char*)rgb.data(), (std::streamsize)rgb.size());
 }
 
+// The stored PNG drawn alone, unblended and untinted, over a cleared buffer.
+static std::vector<unsigned char> stored_png(const std::string& path) {
+    int image = LoadImageFile(path.c_str(), 0);
+    if (image < 0) return {};
+    ClearDrawTarget();
+    SetDrawTint(255, 255, 255);
+    SetBlending(0, 255);
+    DrawImage(0, 0, image, 1);
+    return frame_rgb();
+}
+
 static std::vector<unsigned char> stored_picture(const std::string& path) {
+    if (is_png(path)) return stored_png(path);
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
