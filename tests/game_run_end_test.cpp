@@ -28,17 +28,7 @@ protected:
         g->mycd[MC_STATE] = 1600;
         g->key1 = 1;
     }
-    GameState saved_files() {
-        GameState back;
-        back.fp_config = std::fopen(game.path("sys/config.txt").c_str(), "rb");
-        back.fp_score = std::fopen(game.path("sys/score.txt").c_str(), "rb");
-        read_settings(back);
-        read_records(back);
-        std::fclose(back.fp_config);
-        std::fclose(back.fp_score);
-        back.fp_config = back.fp_score = nullptr;
-        return back;
-    }
+    GameState saved_files() { return game.saved_files(); }
 };
 
 TEST_F(RunEnd, GameOverNeedsAFreshPressAfterTheDeathHasLasted) {

@@ -3,8 +3,11 @@
 // left through its top. The practice stage: crossed with its lessons' moves,
 // and hurting where they are left out.
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 #include "game/state.h"
 #include "support/game_fixture.h"
+#include "support/pad_walk.h"
 #include "rooms/tiles.h"
 #include <set>
 
@@ -14,39 +17,24 @@ enum { LEFT = 0x02, RIGHT = 0x04, UP = 0x08, B1 = 0x10, JUMP = 0x20 };
 
 struct RoomWalk : ::testing::Test {
     HeadlessGame game;
+    PadWalk walk{game};
     GameState& g() { return *game.g; }
-
-    // The title start sequence: a press, then play begins at (32, 384).
-    void begin() {
-        ASSERT_EQ(game.start(), 0);
-        ASSERT_TRUE(game.step(0, 2));
-        ASSERT_TRUE(game.step(B1));
-        for (int i = 0; i < 200 && g().in_play == 0; i++) ASSERT_TRUE(game.step(0));
-        ASSERT_EQ(g().in_play, 1);
-        ASSERT_TRUE(game.step(0, 5));
-    }
-    // Walks along the floor until the player's cell is column c, then waits
-    // until the player stands still there.
-    void walk_to(int c) {
-        for (int i = 0; i < 600 && g().my_cx != c; i++)
-            ASSERT_TRUE(game.step(g().my_cx < c ? RIGHT : LEFT));
-        ASSERT_TRUE(game.step(0, 12));
-        ASSERT_EQ(g().my_cx, c) << "stage " << g().stage;
-    }
-    // Up on the door, then the 60 frames of the door state.
-    void enter(int stage_after) {
-        int before = g().stage;
-        ASSERT_TRUE(game.step(UP));
-        for (int i = 0; i < 80 && g().stage == before; i++) ASSERT_TRUE(game.step(0));
-        ASSERT_EQ(g().stage, stage_after);
-        ASSERT_TRUE(game.step(0, 2));
-    }
+    void begin() { walk.begin(); }
+    void walk_to(int c) { walk.walk_to(c); }
+    void enter(int stage_after) { walk.enter(stage_after); }
 };
+
+bool is_drawing(const std::string& line) {
+    for (const char* call : {"Draw", "Clear", "Capture", "SetBlending", "SetDrawTint", "PresentFrame"})
+        if (line.rfind(call, 0) == 0) return true;
+    return false;
+}
 
 // From the start of play: the options and records rooms through their doors
 // and back; up the ladder on the left to the top floor, through the play
 // room's door and back, along the top floor to the chaos door's cell; then
-// back onto the ladder and out through the top of the title room.
+// back onto the ladder and out through the top of the title room, whose
+// last frame draws nothing.
 TEST_F(RoomWalk, TitleRoomDoorsAndTheWayOutThroughTheTop) {
     begin();
     struct Trip { int door_c, stage, exit_c, back_x; } trips[] = {
@@ -73,10 +61,26 @@ TEST_F(RoomWalk, TitleRoomDoorsAndTheWayOutThroughTheTop) {
     walk_to(17);
     EXPECT_EQ(g().my_cy, 4);
     walk_to(1);
+    // Up the ladder until a frame says stop. That frame ends in the player's
+    // update: nothing after it runs, nothing is drawn or presented.
     bool running = true;
-    for (int i = 0; i < 600 && running; i++) running = game.step(UP);
+    std::vector<std::string> log, before;
+    int stage_time = 0, ticks = 0;
+    for (int i = 0; i < 600 && running; i++) {
+        before = log;
+        stage_time = g().stage_time;
+        ticks = g().ticks;
+        log = game.logged_step(UP, &running);
+    }
     EXPECT_FALSE(running);
     EXPECT_EQ(g().exit_code, 0);
+    EXPECT_LT(g().my_y, 16.0);
+    EXPECT_EQ(g().stage, STAGE_TITLE);
+    EXPECT_EQ(g().stage_time, stage_time);  // no closing rules
+    EXPECT_EQ(g().ticks, ticks);            // no frame end
+    for (const std::string& line : log) EXPECT_FALSE(is_drawing(line)) << line;
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before.back(), "PresentFrame");  // the frame before was drawn whole
 }
 
 

@@ -1,4 +1,5 @@
 #include "support/game_fixture.h"
+#include "game/files.h"
 #include "game/game.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -75,4 +76,25 @@ bool HeadlessGame::step(int pad, int frames) {
     for (int i = 0; i < frames; i++)
         if (!frame(*g)) return false;
     return true;
+}
+
+std::vector<std::string> HeadlessGame::logged_step(int pad, bool* running) {
+    HeadlessLogEnable(true);
+    HeadlessLogClear();
+    bool on = step(pad);
+    if (running) *running = on;
+    HeadlessLogEnable(false);
+    return HeadlessLog();
+}
+
+GameState HeadlessGame::saved_files() const {
+    GameState back;
+    back.fp_config = std::fopen(path("sys/config.txt").c_str(), "rb");
+    back.fp_score = std::fopen(path("sys/score.txt").c_str(), "rb");
+    read_settings(back);
+    read_records(back);
+    std::fclose(back.fp_config);
+    std::fclose(back.fp_score);
+    back.fp_config = back.fp_score = nullptr;
+    return back;
 }

@@ -5,6 +5,7 @@
 #include "game/state.h"
 #include <memory>
 #include <string>
+#include <vector>
 
 std::string make_run_folder();                  // a fresh copy; removed by remove_run_folder
 void remove_run_folder(const std::string& dir);
@@ -21,5 +22,10 @@ struct HeadlessGame {
     ~HeadlessGame();
     int start(unsigned long long seed = 1);  // enters the folder, headless, startup
     bool step(int pad = 0, int frames = 1);  // frames with the pad held; false when the game ended
+    // One frame with the pad held and the call log on: that frame's log.
+    // `running` tells whether the game went on.
+    std::vector<std::string> logged_step(int pad = 0, bool* running = nullptr);
     std::string path(const std::string& rel) const { return dir + "/" + rel; }
+    // The settings and records files of the folder, read into a fresh record.
+    GameState saved_files() const;
 };
