@@ -3,6 +3,7 @@
 #include "render/render.h"
 #include "render/tiles_window.h"
 #include "rooms/cells.h"
+#include "rooms/user_maps.h"
 #include "game/state.h"
 #include "platform/platform.h"
 
@@ -81,8 +82,8 @@ static void editor_start_marker(const GameState& g) {
     int n = g.stage - 600;
     if (g.scene < 2 || !in_range(n, 0, MD_MAPS - 1)) return;
     SetBlending(0, 255);
-    DrawImage((int)(g.m_d[n][MD_START_X] - g.cam_x + 320 - 16),
-              (int)(g.m_d[n][MD_START_Y] - g.cam_y + 240 - 16), g.MyTGraph[14], 1);
+    DrawImage((int)(user_map_start(g.m_d[n][MD_START_X]) - g.cam_x + 320 - 16),
+              (int)(user_map_start(g.m_d[n][MD_START_Y]) - g.cam_y + 240 - 16), g.MyTGraph[14], 1);
 }
 
 void draw_back_and_features(GameState& g) {

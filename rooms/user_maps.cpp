@@ -42,12 +42,17 @@ static void open_editor(GameState& g) {
     g.cam_y = 224;
 }
 
+double user_map_start(int v) {
+    const int far = 1000000;
+    return v < -far ? -far : v > far ? far : v;
+}
+
 static int digit(int v, int place) { return v / place % 10; }
 
 // Start values of a play from the map's settings in memory.
 static void start_play(GameState& g, const int* md) {
-    g.my_x = md[MD_START_X];
-    g.my_y = md[MD_START_Y];
+    g.my_x = user_map_start(md[MD_START_X]);
+    g.my_y = user_map_start(md[MD_START_Y]);
     g.cam_x = g.my_x;
     g.cam_y = g.my_y;
     g.mycd[MC_LIFE] = md[MD_INIT_LIFE];

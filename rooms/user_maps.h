@@ -36,6 +36,12 @@ bool read_user_objects(GameState& g, int n);
 // result 1 and a line on stderr; false returned.
 bool save_user_map(GameState& g, int n);
 
+// A start coordinate of a map's settings as a world position. The editor
+// writes cell centres inside the map; a hand-edited value far outside it is
+// held within a million pixels, so every screen position worked out from
+// it still fits an int.
+double user_map_start(int v);
+
 // Enters a user map's stage (600 + n to edit, 700 + n to play) from a door
 // of the user-map rooms or the editor's test-play item. Entering a play
 // keeps the player's own character for its end to give back; the debug

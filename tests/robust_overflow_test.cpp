@@ -2,6 +2,7 @@
 // of the int range, played through real frames: every step on them stops at
 // the end of the range (or at the value's cap) instead of wrapping round.
 #include "game/state.h"
+#include "platform/headless.h"
 #include "platform/platform.h"
 #include "support/game_fixture.h"
 #include <climits>
@@ -284,6 +285,27 @@ TEST(Overflow, OptionLeversStopAtTheEndsOfTheRange) {
             EXPECT_EQ(g.cfig[field], c.stepped) << code << " from " << c.stored;
         }
     }
+}
+
+// ---- a start position far outside the map ----------------------------------------------
+
+// A hand-edited start position at either end of the range: the player drawn
+// in its play and the start marker drawn in the editor stay at screen
+// positions an int holds (a conversion out of range gives INT_MIN here).
+TEST(Overflow, AStartFarOutsideTheMapDrawsInRange) {
+    for (int field : {MD_START_X, MD_START_Y})
+        for (int value : {MIN, MAX}) {
+            Game game({});
+            write_user_map(game.h, 0, 325, field, value);
+            game.enter(STAGE_USER_ROOM);
+            HeadlessLogEnable(true);
+            game.enter(700, 30);
+            game.enter(600, 3);
+            EXPECT_EQ(game.g.scene, SCENE_EDIT_MENU);
+            for (const std::string& line : HeadlessLog())
+                ASSERT_EQ(line.find("-2147483648"), std::string::npos) << line << " from " << value;
+            HeadlessLogEnable(false);
+        }
 }
 
 }  // namespace
