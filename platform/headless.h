@@ -35,7 +35,7 @@ long HeadlessDrawCount();                             // draws so far, logged or
 // adds to the script until the next HeadlessSeed.
 void HeadlessScriptDraws(long first, const std::vector<int>& answers);
 
-// Call log: one line per draw, sound and music call, with its arguments.
+// Call log: one line per load, draw, sound and music call, with its arguments.
 // It is cleared when OpenPlatform starts a session and kept after
 // ClosePlatform, so a finished run can still be read.
 // Log lines, one per call, arguments as the game passed them (colours as six
@@ -51,6 +51,11 @@ void HeadlessScriptDraws(long first, const std::vector<int>& answers);
 //   DrawRectangle X1 Y1 X2 Y2 col=RRGGBB fill=F
 //   DrawText X Y col=RRGGBB TEXT                            (TEXT as formatted)
 //   CaptureDrawTarget X1 Y1 X2 Y2 h=H
+//   LoadImageFile PATH h=H                                  (H: the new handle, -1 on failure)
+//   LoadImageCells PATH COUNT COLUMNS ROWS W H h=H           (H: the first cell's handle)
+//   CutSubImage X Y W H src=S h=H
+//   CreateOffscreenImage W H h=H
+//   LoadSoundFile PATH voices=V h=H
 //   SetSoundLevel h=H level=L
 //   StartSound h=H voice=V                                  (V = -1: no such sound)
 //   StartMusicFile PATH

@@ -46,12 +46,12 @@ static SDL_Texture* load_texture(const char* path, int* w, int* h) {
 int LoadImageFile(const char* path, int unused) {
     int w = 0, h = 0;
     SDL_Texture* t = load_texture(path, &w, &h);
-    if (!t) return -1;
-    return add_image(t, SDL_Rect{0, 0, w, h}, true);
+    int handle = t ? add_image(t, SDL_Rect{0, 0, w, h}, true) : -1;
+    log_call("LoadImageFile %s h=%d", path ? path : "", handle);
+    return handle;
 }
 
-int LoadImageCells(const char* path, int count, int columns, int rows, int cell_w, int cell_h,
-                   int* handles, int unused) {
+static int load_cells(const char* path, int count, int columns, int cell_w, int cell_h, int* handles) {
     if (!handles || count <= 0) return -1;
     for (int k = 0; k < count; k++) handles[k] = -1;
     if (columns <= 0 || cell_w <= 0 || cell_h <= 0) return -1;
@@ -65,13 +65,24 @@ int LoadImageCells(const char* path, int count, int columns, int rows, int cell_
     return 0;
 }
 
-int CutSubImage(int x, int y, int w, int h, int source) {
-    const Image* src = find_image(source);
-    if (!src || w <= 0 || h <= 0) return -1;
-    return add_image(src->texture, SDL_Rect{src->src.x + x, src->src.y + y, w, h}, false);
+int LoadImageCells(const char* path, int count, int columns, int rows, int cell_w, int cell_h,
+                   int* handles, int unused) {
+    int result = load_cells(path, count, columns, cell_w, cell_h, handles);
+    log_call("LoadImageCells %s %d %d %d %d %d h=%d", path ? path : "", count, columns, rows, cell_w,
+             cell_h, handles && count > 0 ? handles[0] : -1);
+    return result;
 }
 
-int CreateOffscreenImage(int w, int h, int unused) {
+int CutSubImage(int x, int y, int w, int h, int source) {
+    const Image* src = find_image(source);
+    int handle = -1;
+    if (src && w > 0 && h > 0)
+        handle = add_image(src->texture, SDL_Rect{src->src.x + x, src->src.y + y, w, h}, false);
+    log_call("CutSubImage %d %d %d %d src=%d h=%d", x, y, w, h, source, handle);
+    return handle;
+}
+
+static int create_offscreen(int w, int h) {
     if (!g_session.open || w <= 0 || h <= 0) return -1;
     SDL_Texture* t = SDL_CreateTexture(g_session.renderer, SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_TARGET, w, h);
@@ -81,6 +92,12 @@ int CreateOffscreenImage(int w, int h, int unused) {
     clear_current_target();
     select_back_buffer();
     return add_image(t, SDL_Rect{0, 0, w, h}, true);
+}
+
+int CreateOffscreenImage(int w, int h, int unused) {
+    int handle = create_offscreen(w, h);
+    log_call("CreateOffscreenImage %d %d h=%d", w, h, handle);
+    return handle;
 }
 
 // Copies the rectangle (x1, y1)-(x2, y2) of the back buffer, as drawn so far,

@@ -53,7 +53,7 @@ static bool reserve_channels(int voices) {
     return need <= g_session.channels_allocated;
 }
 
-int LoadSoundFile(const char* path, int voices, int unused) {
+static int load_sound(const char* path, int voices) {
     if (!g_session.audio_open || !path) return -1;
     int v = (voices >= 1 && voices <= MAX_VOICES) ? voices : 3;
     if (!reserve_channels(v)) return -1;
@@ -62,6 +62,12 @@ int LoadSoundFile(const char* path, int voices, int unused) {
     g_session.sounds.push_back(Sound{chunk, g_session.channels_used, v, 0});
     g_session.channels_used += v;
     return (int)g_session.sounds.size() - 1;
+}
+
+int LoadSoundFile(const char* path, int voices, int unused) {
+    int handle = load_sound(path, voices);
+    log_call("LoadSoundFile %s voices=%d h=%d", path ? path : "", voices, handle);
+    return handle;
 }
 
 // 10000 is full volume; each step below is 1/100 dB.
