@@ -71,7 +71,18 @@ struct RunnerProcess {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
-        if (posix_spawn(&pid, RUNNER_PATH, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+        // A shell may have started the tests with Ctrl-C ignored (a background
+        // job); the runner starts with both quit signals at their defaults.
+        posix_spawnattr_t attr;
+        posix_spawnattr_init(&attr);
+        sigset_t quits;
+        sigemptyset(&quits);
+        sigaddset(&quits, SIGINT);
+        sigaddset(&quits, SIGTERM);
+        posix_spawnattr_setsigdefault(&attr, &quits);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+        if (posix_spawn(&pid, RUNNER_PATH, &actions, &attr, argv.data(), environ) != 0) pid = -1;
+        posix_spawnattr_destroy(&attr);
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
         out = fds[0];
