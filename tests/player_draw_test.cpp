@@ -145,6 +145,46 @@ TEST_F(Draw, DoorFadeAndGlideCircle) {
     EXPECT_EQ(drawn_player().front(), "SetBlending 0 255");
 }
 
+// Where a rule draws more than once, the layers in their order: the glide's
+// circle under a carried character's stars and figure under the body; a
+// dazed body's stars under it; a held hopper bomb's cell, its flash, then
+// the tag and the use count over it.
+TEST_F(Draw, LayersInTheirOrder) {
+    for (int i = 0; i < 32; i++) g().MyFGraph[i] = 8000 + i;
+    struct Case {
+        const char* what;
+        int ang, glide, held, held_hp, held_time, price, uses, state;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"gliding with a dazed character, facing left", 2, 10, 382, 3, 1000, 0, 0, 0,
+         {"SetBlending 2 255", "DrawImageRotoZoom 320 240 scale=0.5000 angle=1.0470 h=7300 mirror=0",
+          "SetBlending 0 255", "DrawImage 308 200 h=2006", "DrawImageMirrored 308 216 h=8008",
+          "DrawImageMirrored 304 224 h=4014"}},
+        {"dazed", 0, 0, 0, 0, 0, 0, 0, 1045,
+         {"SetBlending 0 255", "DrawImage 304 208 h=2004", "DrawImage 304 224 h=3003"}},
+        {"a hopper bomb bought, flashing", 0, 0, 308, 0, 6, 300, 7, 0,
+         {"SetBlending 0 255", "DrawImage 304 224 h=4014", "DrawImage 312 228 h=2028",
+          "SetBlending 2 100", "DrawImage 312 228 h=2028", "SetBlending 0 255",
+          "DrawImage 312 228 h=1031",
+          "DrawImageRotoZoom 334 250 scale=1.0000 angle=0.0000 h=5007 mirror=0"}},
+    };
+    for (const Case& c : cases) {
+        g().myang = c.ang;
+        g().stage_time = 45;
+        g().mycd[MC_GLIDE] = c.glide;
+        g().myac_y = 0.31;
+        g().mysp_y = c.glide ? g().myac_y + 0.5 : 0.0;
+        g().key2 = c.glide ? 10 : 0;
+        g().mycd[MC_HELD] = c.held;
+        g().mycd[MC_HELD_HP] = c.held_hp;
+        g().mycd[MC_HELD_TIME] = c.held_time;
+        g().mycd[MC_HELD_PRICE] = c.price;
+        g().mycd[MC_HELD_USES] = c.uses;
+        g().mycd[MC_STATE] = c.state;
+        EXPECT_EQ(drawn_player(), c.want) << c.what;
+    }
+}
+
 class Title : public Draw {
 protected:
     std::vector<std::string> drawn_title() {

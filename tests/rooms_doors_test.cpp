@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include "game/state.h"
+#include "platform/platform.h"
 #include "support/game_fixture.h"
 #include "rooms/doors.h"
 #include "rooms/rooms.h"
@@ -168,25 +169,86 @@ TEST_F(DoorTest, ExitChain) {
     }
 }
 
-TEST_F(DoorTest, RescuesAndCarriedThings) {
-    struct Case { int held, hp; int rescued, cls, held_after; };
+// Every way out of a floor, a room or a play, taken in real frames: what it
+// does with the carried thing, a rescue, the equipment and the
+// invulnerability, as the frame that follows (the new stage's set-up and the
+// player's first step in it) leaves them.
+struct WaysOut : ::testing::Test {
+    HeadlessGame game;
+    GameState& g() { return *game.g; }
+    void SetUp() override { ASSERT_EQ(game.start(), 0); }
+};
+
+enum { GAME_OVER = 1, GIVE_UP = 2 };  // the ways out that are not a cell
+
+TEST_F(WaysOut, CarriedThingsRescuesAndEquipment) {
+    struct Case {
+        const char* way;
+        int stage, code;  // code: the cell under the player, or GAME_OVER / GIVE_UP
+        int held, hp;
+        bool held_kept;
+        int rescued, rescued_cls;  // rescued was 2
+        bool equip_kept;
+        int invuln, stage_after;   // invuln was 30; the new stage's first step counts it
+    };
     const Case cases[] = {
-        {382, 3, 1, 382, 0},  // a living character is rescued and stays behind
-        {383, 0, 0, 0, 0},    // a fallen one is not counted
-        {320, 0, 0, 0, 0},    // a lit bomb is dropped
-        {325, 0, 0, 0, 325},  // a stone goes on with the player
+        {"floor exit, a living character", 7, -2, 382, 3, false, 3, 382, true, 0, -992},
+        {"floor exit, a fallen character", 7, -2, 383, 0, false, 2, 0, true, 0, -992},
+        {"floor exit, a lit bomb", 7, -2, 320, 0, false, 2, 0, true, 0, -992},
+        {"floor exit, a stone", 7, -2, 325, 0, true, 2, 0, true, 0, -992},
+        {"chaos floor exit", 101, -2, 382, 1, false, 3, 382, true, 0, -899},
+        {"between-floor door, a character", -993, -2, 382, 3, false, 2, 0, true, 179, 7},
+        {"between-floor door, a stone", -993, -2, 325, 0, true, 2, 0, true, 179, 7},
+        {"between-floor door, a lit bomb", -993, -2, 320, 0, false, 2, 0, true, 179, 7},
+        {"last between-floor door: run cleared", -974, -2, 325, 0, false, 0, 0, false, 4, 0},
+        {"title door to the options", 0, -515, 325, 0, false, 2, 0, false, 0, -1},
+        {"title door to a new run", 0, -501, 382, 3, false, 2, 0, false, 179, 1},
+        {"shortcut door", 0, -530, 325, 0, false, 2, 0, false, 179, 5},
+        {"chaos door", 0, -539, 325, 0, false, 2, 0, false, 179, 101},
+        {"play room door to map 3", -5, -703, 325, 0, false, 2, 0, false, 0, 703},
+        {"user map's exit: test play ends", 703, -2, 382, 3, false, 2, 0, false, 0, 603},
+        {"game over on a floor", 7, GAME_OVER, 382, 3, false, 0, 0, false, 4, 0},
+        {"game over in a test play", 705, GAME_OVER, 325, 0, false, 2, 0, false, 5, 605},
+        {"given up from the pause", 7, GIVE_UP, 382, 3, false, 0, 0, false, 4, 0},
     };
     for (const Case& c : cases) {
-        *gp = GameState();
-        SetUp();
-        g.stage = 7;
-        g.mycd[MC_HELD] = c.held;
-        g.mycd[MC_HELD_HP] = c.hp;
-        stand_on(-2);
-        doors_and_exits(g);
-        EXPECT_EQ(g.rescued, c.rescued) << c.held;
-        EXPECT_EQ(g.rescued_cls, c.cls) << c.held;
-        EXPECT_EQ(g.mycd[MC_HELD], c.held_after) << c.held;
+        SCOPED_TRACE(c.way);
+        GameState& s = g();
+        s.scene = SCENE_PLAY;
+        s.in_play = 1;
+        s.stage = c.stage;
+        s.stage_time = 50;
+        s.debug_mode = 0;
+        s.map[5][12] = c.code < 0 ? c.code : 0;
+        s.my_x = 160;
+        s.my_y = 384;
+        s.key1 = 0;
+        s.rescued = 2;
+        s.rescued_cls = 0;
+        s.mycd[MC_INVULN] = 30;
+        s.mycd[MC_LIFE] = c.code == GAME_OVER ? 0 : 3;
+        s.mycd[MC_STATE] = c.code == GAME_OVER ? 1600 : c.code < 0 ? 2059 : 0;
+        const int carried[6] = {c.held, 0, c.hp, 7, 0, 2};
+        const int words[6] = {MC_HELD, MC_HELD_TIME, MC_HELD_HP, MC_HELD_SIZE, MC_HELD_PRICE,
+                              MC_HELD_USES};
+        for (int i = 0; i < 6; i++) s.mycd[words[i]] = carried[i];
+        s.mycd[MC_EQUIP] = 11;
+        s.myeq[0] = 240;
+        if (c.code == GIVE_UP) {
+            s.scene = SCENE_PAUSE;
+            ASSERT_TRUE(game.step(PAD_1));  // gives up: the death begins
+            ASSERT_TRUE(game.step(0, 99));
+            ASSERT_EQ(s.mycd[MC_STATE], 1600);
+        }
+        ASSERT_TRUE(game.step(c.code == GAME_OVER || c.code == GIVE_UP ? PAD_1 : 0));
+        EXPECT_EQ(s.stage, c.stage_after);
+        for (int i = 0; i < 6; i++) EXPECT_EQ(s.mycd[words[i]], c.held_kept ? carried[i] : 0) << i;
+        EXPECT_EQ(s.rescued, c.rescued);
+        EXPECT_EQ(s.rescued_cls, c.rescued_cls);
+        EXPECT_EQ(s.mycd[MC_EQUIP], c.equip_kept ? 11 : 0);
+        EXPECT_EQ(s.myeq[0], c.equip_kept ? 240 : 0);
+        EXPECT_EQ(s.mycd[MC_INVULN], c.invuln);
+        EXPECT_EQ(s.mycd[MC_CLIMB], 0);
     }
 }
 
