@@ -133,6 +133,12 @@ TEST_F(Boss, BelowFifteenTheRingsStopAndPhaseTwoWaitsForTheNextCycle) {
     EXPECT_EQ(count(563), 12);               // no more rings in phase 2
     EXPECT_EQ(count(564), 1);                // one big ball per cycle
     EXPECT_TRUE(log_lines("CaptureDrawTarget").empty());
+    // At 15 the rings go on and the phase stays.
+    reset(15);
+    cycle(200, 301);
+    EXPECT_EQ(count(563), 16 * 12);
+    EXPECT_EQ(g().econd[B][EC_SUB], 0);
+    EXPECT_EQ(g().fade, 0);
 }
 
 TEST_F(Boss, BigBallBySizeAlongTheAim) {
@@ -174,6 +180,9 @@ TEST_F(Boss, InactiveWithoutHitPointsOrWithAnUnknownPhase) {
         EXPECT_EQ(g().esp_x[B], 0.0);
         EXPECT_EQ(count(602) + count(563), 0);
     }
+    reset(1);  // one hit point left: still acting
+    cycle(1, 1);
+    EXPECT_NE(g().esp_x[B], 0.0);
     // Other classes are left alone.
     g().eclass[B] = 48;
     g().econd[B][EC_SUB] = 0;

@@ -83,7 +83,11 @@ TEST_F(Contacts, CreaturesThatHurtOrAreLeftAlone) {
         {"friendly at its post", 1, 410.0, 0, 0, 21, 0, 0, 5, false},
         {"keeper in its store", 1, 410.0, 0, 0, 130, 0, 0, 5, false},
         {"mode 40 hurts", 1, 410.0, 0, 0, 40, 0, 0, 5, true},
+        {"mode 19 hurts", 1, 410.0, 0, 0, 19, 0, 0, 5, true},
+        {"mode 39", 1, 410.0, 0, 0, 39, 0, 0, 5, false},
+        {"recoiling at 999", 1, 410.0, 0, 0, 0, 0, 999, 5, true},
         {"knocked down", 1, 410.0, 0, 0, 0, 0, 1000, 5, false},
+        {"a figure is no creature", 80, 410.0, 0, 0, 0, 0, 0, 5, false},
         {"no lives", 1, 410.0, 0, 0, 0, 0, 0, 0, false},
     };
     for (const Case& c : cases) {
@@ -102,7 +106,7 @@ TEST_F(Contacts, CreaturesThatHurtOrAreLeftAlone) {
         EXPECT_EQ(g().econd[s][EC_HP], 3);
         EXPECT_EQ(g().my_y, c.player_y);  // no push
         if (c.hurts) {
-            expect_hurt(4, 0);
+            expect_hurt(4, c.state);
             EXPECT_EQ(fmt_sounds(sounds()), fmt_sounds({SE_HURT}));
         } else {
             EXPECT_EQ(g().mycd[MC_LIFE], c.life);
@@ -166,7 +170,7 @@ TEST_F(Contacts, BeamsHurtOnceGrownAndThrowThePlayer) {
     } cases[] = {
         {505, 30, 10, 5.0, -4.0, true},  {506, 30, 10, -5.0, -4.0, true},
         {507, 10, 30, 0.0, 0.0, true},   {508, 10, 30, 0.2 * (320.0 - 316.0), -8.0, true},
-        {505, 2, 10, 1.0, 1.0, false},   {508, 10, 2, 1.0, 1.0, false},
+        {505, 3, 3, 5.0, -4.0, true},    {505, 2, 10, 1.0, 1.0, false},   {508, 10, 2, 1.0, 1.0, false},
     };
     for (const Case& c : cases) {
         fresh();
@@ -225,6 +229,7 @@ TEST_F(Contacts, ThingsInFlight) {
         {"stone from the left", 125, 12, 316.0, 3.0, 0.0, 0, 0, true, false, false},
         {"young stone", 125, 11, 324.0, -3.0, 0.0, 0, 0, false, false, false},
         {"slow stone", 125, 30, 324.0, 1.99, 3.99, 0, 0, false, false, false},
+        {"stone at 2 across", 125, 30, 324.0, -2.0, 0.0, 0, 0, true, false, false},
         {"falling stone", 125, 30, 324.0, 0.0, 4.0, 0, 0, true, false, false},
         {"trap arrow", 126, 12, 324.0, -6.0, 0.0, 0, 0, true, true, false},
         {"doll", 148, 30, 324.0, -6.0, 0.0, 0, 0, false, false, false},

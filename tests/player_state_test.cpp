@@ -40,7 +40,10 @@ TEST_F(State, InvulnerabilityNeverRestsAtOne) {
     EXPECT_EQ(seen[57], 2);
     EXPECT_EQ(seen[58], 0);
     for (int v : seen) EXPECT_NE(v, 1);
-    // 500 and above stand still
+    // 499 counts; 500 and above stand still
+    g().mycd[MC_INVULN] = 499;
+    player_state_step(g());
+    EXPECT_EQ(g().mycd[MC_INVULN], 498);
     g().mycd[MC_INVULN] = 500;
     player_state_step(g());
     EXPECT_EQ(g().mycd[MC_INVULN], 500);
@@ -114,7 +117,8 @@ TEST_F(State, DeathTimeline) {
     // yet; a player in a door does not die
     struct Case {
         int life, state, stage_time, after;
-    } cases[] = {{1, 1600, 5, 1600}, {0, 0, 0, 0}, {0, 2010, 5, 2010}, {-3, 0, 1, 1501}};
+    } cases[] = {{1, 1600, 5, 1600}, {0, 0, 0, 0},         {0, 2010, 5, 2010}, {-3, 0, 1, 1501},
+                 {0, 1499, 5, 1501}, {0, 1899, 5, 1900}, {0, 1900, 5, 1900}};
     for (const Case& c : cases) {
         place(320.0, 384.0, 1);
         g().mycd[MC_LIFE] = c.life;
@@ -194,8 +198,10 @@ TEST_F(State, GlideSlowsTheFall) {
         int glide_after;
     } cases[] = {
         {1, 0, 5, 3.0, 0.5, 2},       {60, 0, 5, 3.0, 0.5, 61},   {61, 0, 5, 3.0, 3.0, 62},
-        {61, 1000000, 5, 3.0, 0.5, 62}, {181, 1000000, 5, 3.0, 3.0, 182}, {10, 0, 0, 3.0, 3.0, 11},
-        {498, 0, 0, 3.0, 3.0, 0},     {10, 0, 5, 0.0, 0.0, 0},
+        {61, 1000000, 5, 3.0, 0.5, 62}, {180, 1000000, 5, 3.0, 0.5, 181},
+        {181, 1000000, 5, 3.0, 3.0, 182}, {10, 0, 0, 3.0, 3.0, 11},
+        {497, 0, 0, 3.0, 3.0, 498},   {498, 0, 0, 3.0, 3.0, 0},   {10, 0, 5, 0.0, 0.0, 0},
+        {0, 0, 5, 3.0, 3.0, 0},       {500, 0, 5, 3.0, 3.0, 501}, {501, 0, 5, 3.0, 3.0, 501},
     };
     for (const Case& c : cases) {
         place(320.0, 384.0, 1);
@@ -280,7 +286,8 @@ TEST_F(State, SignAndPowerDrain) {
     }
     struct Drain {
         int stage, mytime, power, after;
-    } drains[] = {{1, 178, 5, 4}, {1, 179, 5, 5}, {25, 178, 5, 4}, {101, 178, 5, 5}, {1, 178, 0, 0}};
+    } drains[] = {{1, 178, 5, 4},   {1, 179, 5, 5},   {25, 178, 5, 4}, {99, 178, 5, 4},
+                  {100, 178, 5, 5}, {101, 178, 5, 5}, {0, 178, 5, 5},  {1, 178, 0, 0}};
     for (const Drain& d : drains) {
         place(320.0, 384.0, d.stage);
         g().mytime = d.mytime;
