@@ -37,9 +37,14 @@ static void play_block(GameState& g) {
     if (g.stage_time == 0) stage_setup(g);
     if (g.quit) return;
     if (g.stage_time == 0 && is_user_map_stage(g.stage)) user_map_setup(g);
-    // A map opened for editing hands the frame to the editor: nothing of the
-    // play that follows may touch its map, its objects, the camera or the scene.
-    if (g.quit || g.scene != SCENE_PLAY) return;
+    if (g.quit) return;
+    // A map opened for editing hands the frame to the editor once the spawn
+    // cursor has taken its first-frame step, as in every stage: nothing else
+    // of the play may touch its map, its objects, the camera or the scene.
+    if (g.scene != SCENE_PLAY) {
+        advance_cursor_on_first_frame(g);
+        return;
+    }
     if (g.stage_time == 0) stage_setup_extras(g);
     if (g.quit) return;
     if (g.stage_time == 0 && is_generated_floor(g.stage)) generate_floor(g);

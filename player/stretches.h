@@ -11,7 +11,6 @@ bool upright(const GameState& g);             // neither hanging nor climbing
 int ridden_slot(const GameState& g);
 
 // ---- music and the title start (music.cpp, title_start.cpp)
-void advance_cursor_on_first_frame(GameState& g);
 void choose_music(GameState& g);
 void title_start(GameState& g);
 

@@ -244,6 +244,48 @@ TEST_F(OpeningFrame, PauseAroundTheOpeningFrame) {
     }
 }
 
+// ---- the spawn cursor in the opening frame -----------------------------------
+
+// The first frame of a stage, entered as a door enters it, with the cursor
+// where the frames before left it.
+void first_frame(OpeningFrame& f, int stage, int cursor) {
+    f.g.stage = stage;
+    f.g.stage_time = 0;
+    f.g.scene = SCENE_PLAY;
+    f.g.in_play = 1;
+    f.g.my_x = START_X;
+    f.g.my_y = START_Y;
+    f.g.e_next = cursor;
+    f.step(0);
+}
+
+// The set-up clears the table and moves the cursor on once; the map's
+// objects then fill slots 10..14; the first-frame step moves the cursor on
+// to a free slot. Opening the map for editing ends with the cursor where a
+// test play of the same map has it after its first frame.
+TEST_F(OpeningFrame, SpawnCursorTakesTheFirstFrameStep) {
+    const struct {
+        int before, after;
+    } cases[] = {
+        {8, 15},    // the step lands on slot 10 and passes over the map's objects
+        {9, 15},    // the set-up leaves it on slot 10, in use
+        {13, 15},   // the set-up leaves it on slot 14, the last one in use
+        {14, 16},   // the step moves it on from a free slot too
+        {30, 32},
+        {498, 2},   // the set-up wraps it to 1
+    };
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE("cursor " + std::to_string(c.before));
+        first_frame(*this, 600 + MAP, c.before);
+        ASSERT_TRUE(editing());
+        EXPECT_EQ(g.e_next, c.after);
+        first_frame(*this, 700 + MAP, c.before);
+        ASSERT_EQ(g.scene, SCENE_PLAY);
+        EXPECT_EQ(g.e_next, c.after);
+    }
+}
+
 // ---- a debug rebuild during a forced test play --------------------------------
 
 struct RebuildCase {
