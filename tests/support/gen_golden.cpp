@@ -50,20 +50,12 @@ std::string num(double v) {
 }
 
 std::string values_digest(const std::vector<HeadlessDraw>& d, long from, long to) {
-    unsigned long long h = 1469598103934665603ULL;
-    auto mix = [&h](long long v) {
-        for (int b = 0; b < 8; b++) {
-            h ^= (unsigned long long)(v >> (8 * b)) & 0xff;
-            h *= 1099511628211ULL;
-        }
-    };
+    Fnv64 h;
     for (long i = from; i < to && i < (long)d.size(); i++) {
-        mix(d[i].n);
-        mix(d[i].value);
+        h.number(d[i].n);
+        h.number(d[i].value);
     }
-    char buf[20];
-    std::snprintf(buf, sizeof buf, "%016llx", h);
-    return buf;
+    return h.hex();
 }
 
 // ---- the n of the draws, packed: "a" once, "a*k" k times, "a,b*k" the
@@ -364,6 +356,12 @@ std::string compare_marks(const std::vector<StepMark>& a, const std::vector<Step
 }
 
 }  // namespace
+
+std::string Fnv64::hex(int digits) const {
+    char buf[20];
+    std::snprintf(buf, sizeof buf, "%016llx", h);
+    return std::string(buf).substr(0, digits < 1 ? 1 : digits > 16 ? 16 : digits);
+}
 
 void golden_entry_state(GameState& g, const GoldenFloor& f) {
     g.stage = f.floor.stage;

@@ -69,3 +69,18 @@ std::string first_difference(const FloorRecord& stored, const FloorRecord& now);
 // Today's draws are put in steps by now_marks.
 std::string first_draw_difference(const FloorRecord& stored, const std::vector<StepMark>& now_marks,
                                   const std::vector<HeadlessDraw>& frame_draws);
+
+// FNV-1a 64: numbers mixed as their eight bytes, low byte first, text as
+// its bytes and a line end.
+struct Fnv64 {
+    unsigned long long h = 1469598103934665603ULL;
+    void byte(unsigned char b) { h = (h ^ b) * 1099511628211ULL; }
+    void number(long long v) {
+        for (int b = 0; b < 8; b++) byte((unsigned char)(v >> (8 * b)));
+    }
+    void line(const std::string& s) {
+        for (char c : s) byte((unsigned char)c);
+        byte('\n');
+    }
+    std::string hex(int digits = 16) const;  // the high digits
+};
