@@ -189,12 +189,25 @@ TEST_F(EditorTest, SettingsRowsAndSteps) {
     const Step steps[] = {
         {5, MD_INIT_MONEY, 0, PAD_RIGHT, 1000},     {5, MD_INIT_MONEY, 998000, PAD_RIGHT, 999000},
         {5, MD_INIT_MONEY, 999000, PAD_RIGHT, 999000}, {5, MD_INIT_MONEY, 1000, PAD_LEFT, 0},
-        {4, MD_INIT_POWER, 999, PAD_RIGHT, 999},    {2, MD_INIT_BOMB, 0, PAD_LEFT, 0},
+        {5, MD_INIT_MONEY, 999000, PAD_LEFT, 998000}, {5, MD_INIT_MONEY, 500, PAD_LEFT, 500},
+        {5, MD_INIT_MONEY, 1000000, PAD_LEFT, 1000000},
+        {1, MD_INIT_LIFE, 2, PAD_LEFT, 1},          {1, MD_INIT_LIFE, 1, PAD_LEFT, 1},
+        {1, MD_INIT_LIFE, 100, PAD_LEFT, 100},
+        {4, MD_INIT_POWER, 998, PAD_RIGHT, 999},    {4, MD_INIT_POWER, 999, PAD_RIGHT, 999},
+        {4, MD_INIT_POWER, 1, PAD_LEFT, 0},         {4, MD_INIT_POWER, 0, PAD_LEFT, 0},
+        {4, MD_INIT_POWER, 1000, PAD_LEFT, 1000},
+        {2, MD_INIT_BOMB, 98, PAD_RIGHT, 99},       {2, MD_INIT_BOMB, 99, PAD_RIGHT, 99},
+        {2, MD_INIT_BOMB, 1, PAD_LEFT, 0},          {2, MD_INIT_BOMB, 0, PAD_LEFT, 0},
+        {3, MD_INIT_ROPE, 98, PAD_RIGHT, 99},       {3, MD_INIT_ROPE, 99, PAD_RIGHT, 99},
+        {3, MD_INIT_ROPE, 1, PAD_LEFT, 0},          {3, MD_INIT_ROPE, 0, PAD_LEFT, 0},
+        {7, MD_PLAY_CHAR, -1, PAD_RIGHT, -1},       {7, MD_PLAY_CHAR, 0, PAD_LEFT, 0},
+        {7, MD_PLAY_CHAR, 1, PAD_LEFT, 0},          {7, MD_PLAY_CHAR, 5, PAD_LEFT, 4},
         {7, MD_PLAY_CHAR, 4, PAD_RIGHT, 5},         {7, MD_PLAY_CHAR, 5, PAD_RIGHT, 5},
         {7, MD_PLAY_CHAR, 6, PAD_LEFT, 6},
         {9, MD_ABILITY_LOCK, 0, PAD_RIGHT, 10},     {9, MD_ABILITY_LOCK, 10, PAD_RIGHT, 10},
         {9, MD_ABILITY_LOCK, 10, PAD_LEFT, 0},      {8, MD_ABILITY_LOCK, 110, PAD_RIGHT, 111},
         {10, MD_ABILITY_LOCK, 11, PAD_RIGHT, 111},  {10, MD_ABILITY_LOCK, 211, PAD_LEFT, 211},
+        {8, MD_ABILITY_LOCK, 111, PAD_LEFT, 110},   {8, MD_ABILITY_LOCK, 112, PAD_RIGHT, 112},
     };
     for (const Step& s : steps) {
         g.ed_set = s.row;
@@ -208,22 +221,50 @@ TEST_F(EditorTest, SettingsRowsAndSteps) {
     EXPECT_EQ(sounds(SE_MENU_OK), 2);
 }
 
+// Each case starts from the camera given and runs one frame of the start
+// screen: where the camera eases to, on both sides of each turning point.
 TEST_F(EditorTest, CameraEasesAndHelpBarSwaps) {
     g.scene = 15;
-    g.cam_x = 800;
-    g.cam_y = 600;
-    g.ed_x = 7;   // within the top-left 8 x 6 cells: toward (304, 224)
-    g.ed_y = 5;
-    step(0);
-    EXPECT_DOUBLE_EQ(g.cam_x, 800 + (304 - 800) * 0.05);
-    EXPECT_DOUBLE_EQ(g.cam_y, 600 + (224 - 600) * 0.05);
-    g.ed_x = 20;  // 640: more than 60 px left of the camera
-    g.cam_x = 800;
-    step(0);
-    EXPECT_DOUBLE_EQ(g.cam_x, 800 + (700 - 800) * 0.05);
-    g.cam_x = 660;  // within 60 px: stays
-    step(0);
-    EXPECT_DOUBLE_EQ(g.cam_x, 660);
+    struct Case { int ed_x, ed_y; double cam_x, cam_y, target_x, target_y; };
+    const double STAY = -1;
+    const Case cases[] = {
+        {7, 5, 800, 600, 304, 224},     // the top-left 8 x 6 cells: toward (304, 224)
+        {8, 6, 800, 600, 316, 252},     // just outside: 60 px from the cursor
+        {34, 28, 800, 600, 1008, 832},  // the bottom-right corner
+        {33, 27, 800, 600, 996, 804},
+        {20, 15, 800, 480, 700, STAY},  // 640: more than 60 px left of the camera
+        {20, 15, 700.5, 480, 700, STAY},
+        {20, 15, 700, 480, STAY, STAY}, // 60 px on either side: stays
+        {20, 15, 580, 540, STAY, STAY},
+        {20, 15, 579.5, 540.5, 580, 540},
+        {20, 15, 660, 420, STAY, STAY},
+        {20, 15, 660, 419.5, STAY, 420},
+    };
+    for (const Case& c : cases) {
+        g.ed_x = c.ed_x;
+        g.ed_y = c.ed_y;
+        g.cam_x = c.cam_x;
+        g.cam_y = c.cam_y;
+        step(0);
+        double want_x = c.target_x == STAY ? c.cam_x : c.cam_x + (c.target_x - c.cam_x) * 0.05;
+        double want_y = c.target_y == STAY ? c.cam_y : c.cam_y + (c.target_y - c.cam_y) * 0.05;
+        EXPECT_DOUBLE_EQ(g.cam_x, want_x) << c.ed_x << " " << c.cam_x;
+        EXPECT_DOUBLE_EQ(g.cam_y, want_y) << c.ed_y << " " << c.cam_y;
+    }
+    // The key help goes to the top when the cursor's screen top passes 400
+    // (the camera eases toward 832 first: 882 gives 400.5, 881 gives 401.45)
+    // and back below 80 (469 eases to 464.55 for a top of 79.45, 468 to 80.4).
+    struct Bar { int ed_y; double cam_y; int help, help_after; };
+    const Bar bars[] = {{33, 882, 0, 0}, {33, 881, 0, -416}, {10, 468, -416, -416}, {10, 469, -416, 0}};
+    for (const Bar& b : bars) {
+        g.ed_x = 20;
+        g.cam_x = 640;
+        g.ed_y = b.ed_y;
+        g.cam_y = b.cam_y;
+        g.ed_help = b.help;
+        step(0);
+        EXPECT_EQ(g.ed_help, b.help_after) << b.cam_y;
+    }
     // the cursor low on the screen moves the key help to the top
     g.cam_y = 832;
     g.ed_y = 33;

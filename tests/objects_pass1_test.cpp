@@ -104,6 +104,9 @@ TEST_F(Pass1, DefeatSparklesDropAndKillLog) {
         {10, 1, 8, -5, 5, -1},     // user-map room
         {10, 3, 7, 12, 4, 236},    // fast walker: the larger point item
         {10, 15, 3, 3, 0, 234},    // half width 3: no sparkles
+        {10, 15, 4, 3, 1, 234},
+        {10, 0, 8, 99, 5, 234},    // the last of the floors that drop
+        {10, 0, 8, 100, 5, -1},
     };
     for (auto& r : rows) {
         GameState& w = g;
@@ -153,7 +156,7 @@ TEST_F(Pass1, KillLogRingLeavesTheLastEntryEmpty) {
 TEST_F(Pass1, WeakeningOfArmouredCreatures) {
     // class, hp after the hit -> removed, kill entries, sparkles
     struct Row { int cls, hp; bool removed; int kills; } rows[] = {
-        {8, 30, false, 1}, {8, 20, false, 1}, {11, 19, false, 0},
+        {8, 31, false, 0}, {8, 30, false, 1}, {8, 20, false, 1}, {11, 19, false, 0},
         {12, 0, true, 1}, {8, 0, true, 1}, {0, 25, false, 0},
     };
     for (auto& r : rows) {

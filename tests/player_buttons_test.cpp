@@ -46,6 +46,8 @@ TEST_F(Buttons, ActionChainPriority) {
         {381, 0, 0, 1, 0, 0, 0, 0, 5, 5, THROW, "figure on a floor"},
         {330, 100, 0, 1, 0, 0, 0, 0, 5, 5, BUY, "affordable good"},
         {330, 300, 0, 1, 0, 0, 0, 0, 5, 5, THROW, "too dear: thrown with its tag"},
+        {330, 200, 0, 1, 0, 0, 0, 0, 5, 5, BUY, "all the money it has"},
+        {330, 201, 0, 1, 0, 0, 0, 0, 5, 5, THROW, "one short"},
         {330, 100, 0, 0, 0, 0, 0, 0, 5, 5, THROW, "no buying in the rooms"},
         {314, 0, 3, 1, 0, 0, 0, 0, 5, 5, BOOK, "fire book"},
         {314, 0, 3, 1, 0, 0, 1, 0, 5, 5, BOOK, "books ignore left and right"},
@@ -78,7 +80,7 @@ TEST_F(Buttons, ActionChainPriority) {
         bool acted = action_chain(g());
         int link = NONE;
         if (c.held == 381 && g().mychar == 1) link = SWAP;
-        else if (g().mycd[MC_MONEY] == 100) link = BUY;
+        else if (g().mycd[MC_MONEY] < 200) link = BUY;
         else if (find(553) >= 0) link = BOOK;
         else if (find(600) >= 0 && c.held == 317) link = EARTH_DOWN;
         else if (c.held != 0 && find(c.held - 200) >= 0) link = THROW;
@@ -613,7 +615,8 @@ TEST_F(Buttons, Looking) {
         double sp_x, cam, cam_after;
     } cases[] = {
         {0, 30, 0, 500, 501}, {0, 29, 0, 500, 500}, {30, 0, 0, 500, 499}, {30, 30, 0, 500, 500},
-        {0, 40, 0, 831, 831}, {40, 0, 0, 225, 225}, {0, 40, 0.5, 500, 500},
+        {0, 40, 0, 831, 831}, {0, 40, 0, 830, 831}, {40, 0, 0, 225, 225}, {40, 0, 0, 226, 225},
+        {0, 40, 0.5, 500, 500},
     };
     for (const Case& c : cases) {
         place(320.0, 384.0, 1);
