@@ -21,7 +21,44 @@ struct Row {
     bool sides;   // hold the sides too (creatures)
 };
 
+// A row without a half size takes the class's from the defaults of placed
+// objects; the others give the half size the class is spawned with.
 const std::vector<Row> ROWS = {
+    // creatures that walk, hop or run on the floor
+    {{0, ON_FLOOR}, true},
+    {{1, ON_FLOOR}, true},
+    {{2, ON_FLOOR, 7, 6, 0.1, 1}, true},   // the dropper after it has dropped
+    {{2, ON_FLOOR, 7, 5, 0.1, 1}, true},   // as a generated floor spawns it
+    {{3, ON_FLOOR}, true},
+    {{3, ON_FLOOR, 7, 5, 0.1}, true},
+    {{6, ON_FLOOR, 6, 6, 0.31}, true},     // the dasher flies: dropped, its body fills its box
+    {{7, ON_FLOOR}, true},
+    {{8, ON_FLOOR}, true},
+    {{108, ON_FLOOR, 10, 11, 0.31}, true},
+    {{308, ON_FLOOR, 10, 11, 0.31}, true},
+    {{13, ON_FLOOR}, true},
+    {{14, ON_FLOOR}, true},
+    {{16, ON_FLOOR}, true},
+    // creatures on the ceiling: the dropper clinging, the flyers asleep
+    {{2, ON_CEILING}, true},
+    {{2, ON_CEILING, 7, 5, 0.1}, true},
+    {{4, ON_CEILING}, true},
+    {{5, ON_CEILING}, true},
+    // knocked down and lying
+    {{151, ON_FLOOR, 11, 5}, false},
+    {{152, ON_FLOOR, 11, 5}, false},
+    {{154, ON_FLOOR, 11, 5}, false},
+    {{155, ON_FLOOR, 11, 5}, false},
+    {{156, ON_FLOOR, 11, 5}, false},
+    {{157, ON_FLOOR, 11, 5}, false},
+    {{180, ON_FLOOR, 11, 5}, false},
+    {{181, ON_FLOOR, 11, 5}, false},
+    {{182, ON_FLOOR, 11, 5}, false},
+    {{183, ON_FLOOR, 11, 5}, false},
+    {{184, ON_FLOOR, 11, 5}, false},
+    {{351, ON_FLOOR, 11, 5}, false},
+    {{357, ON_FLOOR, 11, 5}, false},
+    {{384, ON_FLOOR, 11, 5}, false},
     // characters standing
     {{54, ON_FLOOR}, false},
     {{55, ON_FLOOR}, false},
@@ -37,21 +74,24 @@ const std::vector<Row> ROWS = {
     // items rows: add below
 };
 
+void expect_on_box(const std::string& what, const OnBoxFit& f, bool sides) {
+    std::printf("%s\n", what.c_str());
+    EXPECT_TRUE(f.rested) << what;
+    if (!f.rested) return;
+    EXPECT_GE(f.into_lo, -TOLERANCE) << what;
+    EXPECT_LE(f.into_hi, TOLERANCE) << what;
+    if (sides) {
+        EXPECT_LE(f.past_side, SIDE_SLACK) << what;
+    }
+}
+
 TEST(OnBox, EveryPictureRestsOnItsBox) {
     OnBoxRoom room;
     ASSERT_TRUE(room.ok());
     for (const Row& r : ROWS) {
         OnBoxFit f = room.measure(r.row);
-        std::string what = describe(r.row, f);
-        std::printf("%s\n", what.c_str());
         room.shot("class" + std::to_string(r.row.cls) + "_" + std::to_string(r.row.sub));
-        EXPECT_TRUE(f.rested) << what;
-        if (!f.rested) continue;
-        EXPECT_GE(f.into_lo, -TOLERANCE) << what;
-        EXPECT_LE(f.into_hi, TOLERANCE) << what;
-        if (r.sides) {
-            EXPECT_LE(f.past_side, SIDE_SLACK) << what;
-        }
+        expect_on_box(describe(r.row, f), f, r.sides);
     }
 }
 
@@ -59,15 +99,12 @@ TEST(OnBox, ThePlayerStandsAndLiesOnTheFloor) {
     OnBoxRoom room;
     ASSERT_TRUE(room.ok());
     for (int mychar = 0; mychar < 5; mychar++)
-        for (PlayerRest pose : {PLAYER_STANDING}) {
+        for (PlayerRest pose : {PLAYER_STANDING, PLAYER_DEAD}) {
             OnBoxFit f = room.measure_player(mychar, pose);
-            std::string what = "character " + std::to_string(mychar) + (pose ? " dead" : " standing") +
-                               ": into " + std::to_string(f.into_lo) + ".." + std::to_string(f.into_hi);
-            std::printf("%s\n", what.c_str());
             room.shot("player" + std::to_string(mychar) + "_" + std::to_string(pose));
-            ASSERT_TRUE(f.rested) << what;
-            EXPECT_GE(f.into_lo, -TOLERANCE) << what;
-            EXPECT_LE(f.into_hi, TOLERANCE) << what;
+            expect_on_box("character " + std::to_string(mychar) + (pose ? " dead" : " standing") +
+                              ": into " + std::to_string(f.into_lo) + ".." + std::to_string(f.into_hi),
+                          f, false);
         }
 }
 

@@ -23,7 +23,9 @@ const double CEILING = 32.0 * CEILING_ROW + 16, FLOOR = 32.0 * FLOOR_ROW - 16;
 const double LEFT_WALL = 32.0 * LEFT_COL + 16, RIGHT_WALL = 32.0 * RIGHT_COL - 16;
 const int SLOT = 20, RIDER = 21;
 const int MAX_FRAMES = 600;
-const int ANIMATION_STEPS = 240;   // etime 0..239 covers every cycle the layers use
+// etime 0, 2, .. 238 meets every cell of every cycle the layers draw (periods
+// of 3 to 30 frames, cycles of up to 120) and both halves of the flashes.
+const int ANIMATION_END = 240, ANIMATION_STEP = 2;
 
 struct Box {
     int left, top, right, bottom;   // screen edges: left/top inside, right/bottom just outside
@@ -169,27 +171,38 @@ bool OnBoxRoom::rested(int s, Rest rest) const {
     return false;
 }
 
+// The slot measured last (or the player) drawn over what the buffer holds.
+void OnBoxRoom::draw_alone() {
+    GameState& q = g();
+    if (last < 0) {
+        draw_player(q);
+        return;
+    }
+    std::vector<int> live(q.esw, q.esw + OBJ_MAX);
+    for (int i = 0; i < OBJ_MAX; i++) q.esw[i] = i == last;
+    draw_objects(q);
+    std::copy(live.begin(), live.end(), q.esw);
+}
+
 // Slot s drawn alone at every animation step; its time is put back.
 OnBoxFit OnBoxRoom::fit_of(int s, Rest rest) {
     GameState& q = g();
-    std::vector<int> live(q.esw, q.esw + OBJ_MAX);
-    for (int i = 0; i < OBJ_MAX; i++) q.esw[i] = i == s;
+    last = s;
     OnBoxFit f;
     f.rested = true;
     f.cls = q.eclass[s];
     Box b = box_of(q.e_x[s], q.e_y[s], q.esize_x[s], q.esize_y[s], q);
     int t0 = q.etime[s];
     bool first = true;
-    for (int t = 0; t < ANIMATION_STEPS; t++) {
+    for (int t = 0; t < ANIMATION_END; t += ANIMATION_STEP) {
         q.etime[s] = t;
         ClearDrawTarget();
-        draw_objects(q);
+        draw_alone();
         Lit l = lit_around(b);
         add_step(f, l, b, rest, first);
         first = first && l.n == 0;
     }
     q.etime[s] = t0;
-    std::copy(live.begin(), live.end(), q.esw);
     return f;
 }
 
@@ -212,6 +225,7 @@ OnBoxFit OnBoxRoom::measure(const OnBoxRow& row) {
 OnBoxFit OnBoxRoom::measure_player(int mychar, PlayerRest pose) {
     empty_room();
     GameState& q = g();
+    last = -1;
     q.in_play = 1;
     q.mychar = mychar;
     q.my_x = 320;
@@ -233,7 +247,7 @@ OnBoxFit OnBoxRoom::measure_player(int mychar, PlayerRest pose) {
     for (int t = 0; t < 28; t++) {   // every step of the body's cycles
         q.mytime = t;
         ClearDrawTarget();
-        draw_player(q);
+        draw_alone();
         Lit l = lit_around(b);
         add_step(f, l, b, ON_FLOOR, first);
         first = first && l.n == 0;
@@ -244,9 +258,25 @@ OnBoxFit OnBoxRoom::measure_player(int mychar, PlayerRest pose) {
 
 void OnBoxRoom::save(const std::string& path) const { HeadlessSavePng(path.c_str()); }
 
-void OnBoxRoom::shot(const std::string& name) const {
+void OnBoxRoom::shot(const std::string& name) {
     const char* dir = std::getenv("ON_BOX_SHOTS");
-    if (dir) save(std::string(dir) + "/" + name + ".png");
+    if (!dir) return;
+    GameState& q = g();
+    double cx = q.cam_x, cy = q.cam_y;   // the thing at the middle of the picture
+    q.cam_x = last < 0 ? q.my_x : q.e_x[last];
+    q.cam_y = last < 0 ? q.my_y : q.e_y[last];
+    ClearDrawTarget();
+    SetBlending(0, 255);
+    for (int x = 0; x < MAP_W; x++)
+        for (int y = 0; y < MAP_H; y++)
+            if (q.map[x][y] == 1) {
+                int sx = (int)(32 * x - 16 - q.cam_x + 320), sy = (int)(32 * y - 16 - q.cam_y + 240);
+                DrawRectangle(sx, sy, sx + 32, sy + 32, PackColor(64, 64, 64), 1);
+            }
+    draw_alone();
+    save(std::string(dir) + "/" + name + ".png");
+    q.cam_x = cx;
+    q.cam_y = cy;
 }
 
 std::string describe(const OnBoxRow& row, const OnBoxFit& fit) {

@@ -51,10 +51,11 @@ public:
     OnBoxFit measure(const OnBoxRow& row);
     // into: the lowest lit row of the body minus the box bottom.
     OnBoxFit measure_player(int mychar, PlayerRest pose);
-    // Saves the last measured drawing (PNG) for a look.
+    // Saves the back buffer as it is (PNG): the last measured drawing.
     void save(const std::string& path) const;
-    // The same as dir/name.png when ON_BOX_SHOTS names a folder dir.
-    void shot(const std::string& name) const;
+    // The last measured thing drawn again over the room's solid cells
+    // (grey), saved as dir/name.png when ON_BOX_SHOTS names a folder dir.
+    void shot(const std::string& name);
 
 private:
     std::unique_ptr<HeadlessGame> hg;
@@ -63,6 +64,8 @@ private:
     int place(const OnBoxRow& row);
     bool rested(int s, Rest rest) const;
     OnBoxFit fit_of(int s, Rest rest);
+    void draw_alone();
+    int last = -1;   // the slot measured last, -1 the player
 };
 
 std::string describe(const OnBoxRow& row, const OnBoxFit& fit);

@@ -1,9 +1,11 @@
 // e.bmp (every enemy's frames, the dazed stars, lava, the key), the wisps of
 // pkv4_wisp.png and the final boss of ExVireka.png. Creatures face right.
 #include "boss.h"
+#include "fit.h"
 #include "draw.h"
 #include "parts.h"
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -33,7 +35,7 @@ Canvas slime(int f) {   // random walker: a jelly blob that squashes as it goes
     c.ellipse(12, 26 - ry, 3, 2, hex(0xC8F0A0));
     eye(c, 19, 29 - ry, 2);
     eye(c, 24, 29 - ry, 2);
-    return done(c);
+    return c;
 }
 
 Canvas mole(int f) {   // walker: a brown mole on little legs
@@ -44,7 +46,7 @@ Canvas mole(int f) {   // walker: a brown mole on little legs
     c.ellipse(28, 20.5, 1.5, 1.5, hex(0xE06070));
     eye(c, 21, 16, 1.6);
     c.line(4, 14, 7, 17, hex(0x6A4428), 1);
-    return done(c);
+    return c;
 }
 
 Canvas imp(int f) {   // fast walker: a horned imp seen from the front, the same both ways
@@ -60,7 +62,7 @@ Canvas imp(int f) {   // fast walker: a horned imp seen from the front, the same
     c.line(12, 22, 20, 22, INK, 1);
     c.line(6, 18, 3, 14 + a, hex(0x9040B0), 2);
     c.line(26, 18, 29, 14 - a, hex(0x9040B0), 2);
-    return done(c);
+    return c;
 }
 
 Canvas dazed_stars(int f) {
@@ -89,7 +91,7 @@ Canvas spider(int f) {   // ceiling dropper, upright
     eye(c, 13.5, 20, 1.5);
     eye(c, 18.5, 20, 1.5);
     c.rect(12, 10, 8, 2, hex(0xE04040));
-    return done(c);
+    return c;
 }
 
 Canvas bat(int f, bool fast, bool asleep) {
@@ -101,7 +103,7 @@ Canvas bat(int f, bool fast, bool asleep) {
         c.ellipse(16, 20, 5, 4, body);
         c.line(13, 21, 15, 21, INK, 1);
         c.line(17, 21, 19, 21, INK, 1);
-        return done(c);
+        return c;   // fitted to the box before its outline
     }
     static const double up[4] = {-9, -3, 5, -3};
     double w = up[f];
@@ -128,7 +130,7 @@ Canvas boar(int f) {   // dasher
     c.poly({24, 23, 30, 15, 26, 24}, hex(0xF8F0E0));
     eye(c, 22, 16, 1.7);
     c.line(2, 16, 4, 14, fur, 1.5);
-    return done(c);
+    return c;
 }
 
 Canvas frog(int f, bool armoured) {   // hopper (24, 25 idle, 26 jump); armoured 28, 29 idle, 30 moving
@@ -144,7 +146,7 @@ Canvas frog(int f, bool armoured) {   // hopper (24, 25 idle, 26 jump); armoured
         eye(c, 14, 8, 2.6);
         eye(c, 21, 8, 2.6);
         if (armoured) c.ellipse(16, 11, 9, 5, hex(0x505860));
-        return done(c);
+        return c;
     }
     c.ellipse(8, 26, 5, 4, shade(skin, 0.8));
     c.ellipse(16, 23 - breathe * 0.5, 11, 7 + breathe, skin);
@@ -156,7 +158,7 @@ Canvas frog(int f, bool armoured) {   // hopper (24, 25 idle, 26 jump); armoured
         c.ellipse(13, 20, 9, 5, hex(0x505860));
         for (int x : {8, 13, 18}) c.set(x, 19, hex(0xE0C060));
     }
-    return done(c);
+    return c;
 }
 
 Canvas fish(int f, bool chaser) {
@@ -205,7 +207,7 @@ Canvas leaper(int f) {   // a long-legged hopper bug
     c.ellipse(23, 14, 5, 5, shade(body, 1.1));
     c.line(25, 10, 29, 3, INK, 1);
     eye(c, 25, 13, 1.8);
-    return done(c);
+    return c;
 }
 
 Canvas rabbit(int f) {   // jumper
@@ -221,7 +223,7 @@ Canvas rabbit(int f) {   // jumper
     c.ellipse(7, 22 - up, 2.5, 2.5, fur);
     eye(c, 25, 16 - up, 1.6);
     c.set(28, 19 - int(up), hex(0xF07080));
-    return done(c);
+    return c;
 }
 
 Canvas bomber(int f) {   // a hooded goblin lifting a bomb
@@ -234,7 +236,7 @@ Canvas bomber(int f) {   // a hooded goblin lifting a bomb
     double lift = (f & 1) ? 2 : 0;
     bomb(c, 26, 8 - lift, 4, f >= 2);
     c.line(21, 17, 25, 11 - lift, hex(0x90B060), 2);
-    return done(c);
+    return c;
 }
 
 Canvas lava(int f) {
@@ -276,28 +278,50 @@ Canvas key(int f) {   // stored pointing left; it turns by narrowing its bow
     return done(k);
 }
 
+// The creatures that stand on a floor or hang from a ceiling: the cells of
+// one cycle, the box of the object that shows them and the drawing of a
+// frame (before its outline). Their bodies fill the box.
+struct Fitted {
+    int first, count;
+    int half_w, half_h;
+    FitEdge edge;
+    Canvas (*draw)(int f);
+};
+
+const Fitted FITTED[] = {
+    {0, 4, 8, 6, STAND_ON_BOTTOM, slime},
+    {8, 4, 7, 5, STAND_ON_BOTTOM, spider},   // turned over about its middle while it clings
+    {14, 1, 7, 4, HANG_FROM_TOP, [](int) { return bat(0, false, true); }},
+    {20, 4, 6, 6, STAND_ON_BOTTOM, boar},
+    {24, 3, 10, 11, STAND_ON_BOTTOM, [](int f) { return frog(f, false); }},
+    {28, 3, 10, 11, STAND_ON_BOTTOM, [](int f) { return frog(f, true); }},
+    {48, 4, 5, 7, STAND_ON_BOTTOM, leaper},
+    {52, 4, 5, 7, STAND_ON_BOTTOM, rabbit},
+    {56, 4, 8, 5, STAND_ON_BOTTOM, bomber},
+    {68, 4, 8, 6, STAND_ON_BOTTOM, mole},
+    {72, 4, 7, 5, STAND_ON_BOTTOM, imp},
+    {78, 1, 7, 4, HANG_FROM_TOP, [](int) { return bat(0, true, true); }},
+};
+
+Canvas fitted_cell(const Fitted& e, int k) {
+    std::vector<Canvas> cycle;
+    for (int f = 0; f < e.count; f++) cycle.push_back(e.draw(f));
+    CellFit fit = fit_to_box(cycle, e.half_w, e.half_h, e.edge);
+    return done(apply_fit(cycle[k - e.first], fit));
+}
+
 Canvas enemy_cell(int k) {
     int f = k & 3;
-    if (k < 4) return slime(f);
+    for (const Fitted& e : FITTED)
+        if (k >= e.first && k < e.first + e.count) return fitted_cell(e, k);
     if (k < 8) return dazed_stars(f);
-    if (k < 12) return spider(f);
-    if (k == 14) return bat(0, false, true);
     if (k >= 16 && k < 20) return bat(f, false, false);
-    if (k >= 20 && k < 24) return boar(f);
-    if (k >= 24 && k < 27) return frog(k - 24, false);
-    if (k >= 28 && k < 31) return frog(k - 28, true);
     if (k >= 32 && k < 36) return fish(f, false);
     if (k >= 36 && k < 40) return fish(f, true);
     if (k >= 40 && k < 44) return bouncer(f, false);
     if (k >= 44 && k < 48) return bouncer(f, true);
-    if (k >= 48 && k < 52) return leaper(f);
-    if (k >= 52 && k < 56) return rabbit(f);
-    if (k >= 56 && k < 60) return bomber(f);
     if (k >= 60 && k < 64) return lava(f);
     if (k >= 64 && k < 68) return key(f);
-    if (k >= 68 && k < 72) return mole(f);
-    if (k >= 72 && k < 76) return imp(f);
-    if (k == 78) return bat(0, true, true);
     if (k >= 80) return bat(f, true, false);
     return cell();
 }

@@ -246,14 +246,20 @@ Canvas paint(const Look& l, const Joints& j0) {
     return c;
 }
 
-// How far to move a picture down so its lowest pixel sits on row 30 (room
-// for the outline); 0 for an empty picture.
+// A figure lying down rests on the box of a knocked-down character or a
+// fallen player (half height 5, rows 11..20 of the cell): its lowest pixel
+// on the box's last row, the outline below it where the floor begins, as a
+// standing figure's feet.
+const int LYING_BOTTOM = 20;
+
+// How far to move a picture down so its lowest pixel sits on the lying
+// row; 0 for an empty picture.
 int settle_shift(const Canvas& c) {
     int bottom = -1;
     for (int y = 0; y < c.h; y++)
         for (int x = 0; x < c.w; x++)
             if (c.get(x, y).a) bottom = y;
-    return bottom >= 0 ? 30 - bottom : 0;
+    return bottom >= 0 ? LYING_BOTTOM - bottom : 0;
 }
 
 Canvas moved(const Canvas& c, int dy) {
