@@ -8,6 +8,8 @@
 #include "rooms/rooms.h"
 #include "rooms/user_maps.h"
 #include "support/game_fixture.h"
+#include "support/pad_walk.h"
+#include "rooms/tiles.h"
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
@@ -439,6 +441,48 @@ TEST_F(UserMapGame, DamagedUserMapNeverCrashes) {
         g.mychar = g.mychar_save;
         g.scene = SCENE_PLAY;
     }
+}
+
+// ---- the maps as shipped ---------------------------------------------------------
+
+// Every shipped map, set up for play from its files: the start and the exit
+// stand on the same row, right on the floor.
+TEST_F(UserMapGame, ShippedMapsStartAndExitOnTheFloor) {
+    set_up(STAGE_EDIT_ROOM);  // reads the 24 settings files
+    for (int n = 0; n < MD_MAPS; n++) {
+        SCOPED_TRACE(n);
+        set_up(700 + n);
+        EXPECT_EQ(g.map[g.exit_cx][g.exit_cy], -2);
+        EXPECT_TRUE(tile_solid(g.map[g.exit_cx][g.exit_cy + 1]));
+        EXPECT_EQ(g.my_y, 32.0 * g.exit_cy);
+        EXPECT_LE(g.map[cell_of(g.my_x)][g.exit_cy], 0);
+        EXPECT_TRUE(tile_solid(g.map[cell_of(g.my_x)][g.exit_cy + 1]));
+        g.mychar = g.mychar_save;
+    }
+}
+
+// An untouched shipped map played from the play room's first door: the
+// player walks from the start to the exit without a jump, and up there ends
+// the play, in the editor on that map.
+TEST(ShippedMaps, CrossedOnFootFromTheStartToTheExit) {
+    HeadlessGame game;
+    PadWalk walk{game};
+    GameState& g = *game.g;
+    ASSERT_NO_FATAL_FAILURE(walk.begin());
+    ASSERT_NO_FATAL_FAILURE(walk.walk_to(1));
+    for (int i = 0; i < 600 && g.my_cy != 4; i++) ASSERT_TRUE(game.step(PAD_UP));  // the ladder
+    ASSERT_TRUE(game.step(PAD_2 | PAD_RIGHT));                                   // off it at the top floor
+    ASSERT_NO_FATAL_FAILURE(walk.walk_to(4));
+    ASSERT_NO_FATAL_FAILURE(walk.enter(STAGE_USER_ROOM));
+    ASSERT_NO_FATAL_FAILURE(walk.walk_to(5));
+    ASSERT_NO_FATAL_FAILURE(walk.enter(700));
+    EXPECT_EQ(g.my_cx, 2);
+    EXPECT_EQ(g.my_cy, 32);
+    ASSERT_NO_FATAL_FAILURE(walk.walk_to(39));
+    EXPECT_EQ(g.my_cy, 32);
+    ASSERT_NO_FATAL_FAILURE(walk.enter(600));
+    EXPECT_EQ(g.scene, SCENE_EDIT_MENU);
+    EXPECT_EQ(g.mycd[MC_LIFE], 4);  // unhurt
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ for board in range(9):
 write("data/sys/score.txt", lines(score))
 
 # An empty user map: a hard border, the exit at the right, the start at the left.
-START_C, START_R = 2, 31
-EXIT_C, EXIT_R = 39, 31
+START_C, START_R = 2, 32
+EXIT_C, EXIT_R = 39, 32
 
 
 def layer(cell):
