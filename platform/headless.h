@@ -71,4 +71,6 @@ long HeadlessTextRenders();
 // The back buffer: 0xAARRGGBB of one pixel, or the whole frame as PNG.
 uint32_t HeadlessReadPixel(int x, int y);
 bool HeadlessReadFrame(std::vector<uint32_t>& pixels);  // 640 x 480, row by row
-bool HeadlessSavePng(const char* path);
+// The PNG is written at path; false, with the reason in why when given (the
+// system's error text or the encoder's), when it cannot be written whole.
+bool HeadlessSavePng(const char* path, std::string* why = nullptr);

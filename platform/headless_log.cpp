@@ -3,8 +3,10 @@
 #include "platform/headless.h"
 #include "platform/internal.h"
 #include <SDL_image.h>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 void log_call(const char* format, ...) {
     if (!g_settings.log_on || !g_session.open) return;
@@ -65,17 +67,58 @@ bool HeadlessReadFrame(std::vector<uint32_t>& pixels) {
     return read_back_buffer(SDL_Rect{0, 0, SCREEN_W, SCREEN_H}, pixels.data());
 }
 
-bool HeadlessSavePng(const char* path) {
-    if (!path) return false;
+// The back buffer as the screen shows it: opaque. Blending leaves some
+// pixels at alpha 254, which a viewer of the file, or a load of it as an
+// image, would show see-through. Null, with the reason, when there is none.
+static SDL_Surface* opaque_frame(std::string& why) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_W, SCREEN_H, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return false;
+    if (!s) {
+        why = SDL_GetError();
+        return nullptr;
+    }
     uint32_t* px = (uint32_t*)s->pixels;
-    bool ok = read_back_buffer(SDL_Rect{0, 0, SCREEN_W, SCREEN_H}, px);
-    // The picture as the screen shows it: opaque. Blending leaves some
-    // pixels of the back buffer at alpha 254, which a viewer of the file, or
-    // a load of it as an image, would show see-through.
-    for (int i = 0; ok && i < SCREEN_W * SCREEN_H; i++) px[i] |= 0xFF000000u;
-    ok = ok && IMG_SavePNG(s, path) == 0;
-    SDL_FreeSurface(s);
+    if (!read_back_buffer(SDL_Rect{0, 0, SCREEN_W, SCREEN_H}, px)) {
+        why = "no frame to read";
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    for (int i = 0; i < SCREEN_W * SCREEN_H; i++) px[i] |= 0xFF000000u;
+    return s;
+}
+
+// Encodes the picture into the open file; false with the reason when the
+// encoder fails or the file does not take every byte (a full disk).
+static bool write_png(SDL_Surface* s, FILE* fp, std::string& why) {
+    SDL_RWops* rw = SDL_RWFromFP(fp, SDL_FALSE);
+    if (!rw || IMG_SavePNG_RW(s, rw, 1) != 0) {
+        why = SDL_GetError();
+        return false;
+    }
+    errno = 0;
+    if (std::fflush(fp) == 0 && std::ferror(fp) == 0) return true;
+    why = std::strerror(errno != 0 ? errno : EIO);
+    return false;
+}
+
+static bool save_png(SDL_Surface* s, const char* path, std::string& why) {
+    FILE* fp = std::fopen(path, "wb");
+    if (!fp) {
+        why = std::strerror(errno);
+        return false;
+    }
+    bool ok = write_png(s, fp, why);
+    if (std::fclose(fp) != 0 && ok) {
+        why = std::strerror(errno);
+        ok = false;
+    }
+    return ok;
+}
+
+bool HeadlessSavePng(const char* path, std::string* why) {
+    std::string reason = "no path";
+    SDL_Surface* s = path ? opaque_frame(reason) : nullptr;
+    bool ok = s && save_png(s, path, reason);
+    if (s) SDL_FreeSurface(s);
+    if (!ok && why) *why = reason;
     return ok;
 }

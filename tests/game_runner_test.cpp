@@ -1,8 +1,14 @@
 // The headless player's pad scripts: counts and bits as written, keys,
-// comments; and the runner command stopped by a quit request.
+// comments; and the runner command: stopped by a quit request, its usage,
+// where its pictures go, a picture it cannot write and its exit status.
 #include "play.h"
+#include "game/state.h"
 #include "support/game_fixture.h"
+#include "support/pad_walk.h"
+#include "support/save_faults.h"
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -57,20 +63,29 @@ TEST(PadScript, BadLinesNameTheirNumber) {
     EXPECT_TRUE(steps.empty());
 }
 
-// The runner as a process of its own, its standard output on a pipe.
+// The runner as a process of its own, started in a folder (the test's own
+// when none is given), its standard output and error each on a pipe.
 struct RunnerProcess {
     pid_t pid = -1;
     int out = -1;
-    explicit RunnerProcess(const std::vector<std::string>& args) {
+    int err = -1;
+    explicit RunnerProcess(const std::vector<std::string>& args, const std::string& folder = "") {
         std::vector<char*> argv{const_cast<char*>(RUNNER_PATH)};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        int fds[2];
-        if (pipe(fds) != 0) return;
+        int outs[2], errs[2];
+        if (pipe(outs) != 0) return;
+        if (pipe(errs) != 0) {
+            close(outs[0]);
+            close(outs[1]);
+            return;
+        }
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_adddup2(&actions, outs[1], 1);
+        posix_spawn_file_actions_adddup2(&actions, errs[1], 2);
+        for (int fd : {outs[0], outs[1], errs[0], errs[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+        if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
         // A shell may have started the tests with Ctrl-C ignored (a background
         // job); the runner starts with both quit signals at their defaults.
         posix_spawnattr_t attr;
@@ -84,15 +99,18 @@ struct RunnerProcess {
         if (posix_spawn(&pid, RUNNER_PATH, &actions, &attr, argv.data(), environ) != 0) pid = -1;
         posix_spawnattr_destroy(&attr);
         posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        out = fds[0];
+        close(outs[1]);
+        close(errs[1]);
+        out = outs[0];
+        err = errs[0];
     }
     ~RunnerProcess() {
         if (pid > 0) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        if (out >= 0) close(out);
+        for (int fd : {out, err})
+            if (fd >= 0) close(fd);
     }
     // Waits up to the given seconds for the process to end; its wait status or -1.
     int wait_end(int seconds) {
@@ -106,12 +124,19 @@ struct RunnerProcess {
         }
         return -1;
     }
-    std::string output() {
+    // Waits for the end; the exit status, or -1 when it did not end by itself.
+    int exit_status(int seconds = 120) {
+        int status = wait_end(seconds);
+        return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    static std::string drain(int fd) {
         std::string text;
         char buf[256];
-        for (ssize_t n; (n = read(out, buf, sizeof buf)) > 0;) text.append(buf, (size_t)n);
+        for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) text.append(buf, (size_t)n);
         return text;
     }
+    std::string output() { return drain(out); }
+    std::string errors() { return drain(err); }
 };
 
 bool wait_for_file(const std::string& path, int seconds) {
@@ -144,6 +169,121 @@ TEST(RunnerCommand, QuitRequestEndsTheRunLikeAClosedWindow) {
         EXPECT_GE(std::stoi(m[1]), 20);
         remove_run_folder(dir);
     }
+}
+
+// The summary, the last line of the output.
+const std::regex SUMMARY("(^|\n)frames=\\d+ fps=\\d+\\.\\d peak_rss_kb=\\d+\n$");
+
+TEST(RunnerCommand, HelpPrintsTheUsage) {
+    RunnerProcess runner({"--help"});
+    ASSERT_GT(runner.pid, 0);
+    EXPECT_EQ(runner.exit_status(), 0);
+    std::string usage = runner.output();
+    EXPECT_EQ(usage.rfind("usage: runner [options]\n", 0), 0u) << usage;
+    for (const char* option : {"--shot-at F FILE", "--shot-every K DIR", "--help", "Exit status"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    EXPECT_EQ(runner.errors(), "");
+}
+
+// A folder of the test's own, removed at the end.
+struct TempFolder {
+    std::string path;
+    TempFolder() {
+        char tmpl[] = "/tmp/runnertest-XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~TempFolder() {
+        std::error_code e;
+        std::filesystem::remove_all(path, e);
+    }
+};
+
+bool is_png(const std::string& path) { return read_text(path).rfind("\x89PNG\r\n", 0) == 0; }
+
+// Relative picture paths name files under the folder the runner was started
+// in, not under the run folder it plays in.
+TEST(RunnerCommand, PicturePathsAreTakenFromTheStartingFolder) {
+    std::string run = make_run_folder();
+    TempFolder here;
+    std::filesystem::create_directories(here.path + "/at");
+    std::filesystem::create_directories(here.path + "/every");
+    RunnerProcess runner({"--run-dir", run, "--frames", "10", "--shot-at", "3", "at/three.png", "--shot-every",
+                          "5", "every"},
+                         here.path);
+    ASSERT_GT(runner.pid, 0);
+    EXPECT_EQ(runner.exit_status(), 0);
+    EXPECT_EQ(runner.errors(), "");
+    for (const char* shot : {"/at/three.png", "/every/frame000005.png", "/every/frame000010.png"}) {
+        EXPECT_TRUE(is_png(here.path + shot)) << shot;
+        EXPECT_FALSE(std::filesystem::exists(run + shot)) << shot;
+    }
+    remove_run_folder(run);
+}
+
+// A picture that cannot be written is named on standard error with the
+// reason; the run goes on to its end and its status says it failed.
+TEST(RunnerCommand, APictureNotWrittenIsReportedAndFailsTheRun) {
+    struct Case {
+        const char* name;
+        int error;
+        void (*make)(const std::string& picture);
+        bool every;   // by --shot-every (into the picture's folder) rather than --shot-at
+    };
+    std::vector<Case> cases = {
+        {"missing folder", ENOENT, [](const std::string&) {}, false},
+        {"missing folder for every K-th frame", ENOENT, [](const std::string&) {}, true},
+    };
+    for (const SaveFault& fault : SAVE_FAULTS) cases.push_back({fault.name, fault.error, fault.make, false});
+    std::string run = make_run_folder();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder here;
+        std::string folder = here.path + (c.error == ENOENT ? "/missing" : "");
+        std::string picture = folder + (c.every ? "/frame000004.png" : "/shot.png");
+        c.make(picture);
+        std::vector<std::string> shot = {"--shot-at", "4", "shot.png"};
+        if (c.every) shot = {"--shot-every", "4", "missing"};
+        else if (c.error == ENOENT) shot[2] = "missing/shot.png";
+        std::vector<std::string> args = {"--run-dir", run, "--frames", "6"};
+        args.insert(args.end(), shot.begin(), shot.end());
+        RunnerProcess runner(args, here.path);
+        ASSERT_GT(runner.pid, 0);
+        EXPECT_EQ(runner.exit_status(), 3);
+        EXPECT_EQ(runner.errors(), "runner: cannot write " + picture + ": " + std::strerror(c.error) + "\n");
+        std::string output = runner.output();
+        EXPECT_TRUE(std::regex_match(output, std::regex("frames=6 .*\n"))) << output;
+    }
+    remove_run_folder(run);
+}
+
+// The runner ends with the game's own exit code: here a settings file that
+// cannot be written when the player leaves the options room.
+TEST(RunnerCommand, EndsWithTheGamesExitCode) {
+    // the pad script of the walk, found by playing it here
+    HeadlessGame game;
+    std::string script;
+    game.pad_script = &script;
+    PadWalk walk{game};
+    walk.begin();
+    walk.walk_to(14);
+    walk.enter(STAGE_OPTIONS);
+    walk.walk_to(17);
+    walk.enter(STAGE_TITLE);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    TempFolder here;
+    write_text(here.path + "/walk.txt", script);
+
+    std::string run = make_run_folder();
+    SAVE_FAULTS[0].make(run + "/sys/config.txt.tmp");
+    RunnerProcess runner({"--run-dir", run, "--frames", "2000", "--date", "2026-12-14-10-0-0", "--input",
+                          here.path + "/walk.txt", "--state"});
+    ASSERT_GT(runner.pid, 0);
+    EXPECT_EQ(runner.exit_status(), 1);
+    EXPECT_EQ(runner.errors(), std::string("cannot write sys/config.txt: ") + std::strerror(SAVE_FAULTS[0].error) + "\n");
+    std::string output = runner.output();
+    EXPECT_NE(output.find("\nexit_code=1\n"), std::string::npos) << output;
+    EXPECT_TRUE(std::regex_search(output, SUMMARY)) << output;
+    remove_run_folder(run);
 }
 
 }  // namespace

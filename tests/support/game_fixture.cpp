@@ -72,6 +72,7 @@ int HeadlessGame::start(unsigned long long seed) {
 }
 
 bool HeadlessGame::step(int pad, int frames) {
+    if (pad_script) *pad_script += std::to_string(frames) + " " + std::to_string(pad) + "\n";
     HeadlessSetPad(pad);
     for (int i = 0; i < frames; i++)
         if (!frame(*g)) return false;

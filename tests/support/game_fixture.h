@@ -17,6 +17,9 @@ struct HeadlessGame {
     std::string old_dir;
     std::unique_ptr<GameState> g = std::make_unique<GameState>();
     int started = -99;   // startup's result
+    // When set, every step is added to it as a line of the runner's pad
+    // script ("FRAMES PAD"), so that the runner can play the same frames.
+    std::string* pad_script = nullptr;
 
     HeadlessGame();      // makes the folder; does not start the game
     ~HeadlessGame();

@@ -21,12 +21,18 @@ static const char* const USAGE =
     "  --shot-at F FILE     save frame F's picture as PNG (repeatable)\n"
     "  --shot-every K DIR   save every K-th frame into DIR\n"
     "  --state              print the game state at the end\n"
-    "  --bench              print frame-time percentiles\n";
+    "  --bench              print frame-time percentiles\n"
+    "  --help               print this and end\n"
+    "Picture paths are taken from the folder the runner is started in.\n"
+    "Exit status: the game's own code when it ended with one other than 0\n"
+    "(1: a file could not be read or written), else 3 when a picture could\n"
+    "not be written, 2 for bad options, 1 when the run folder cannot be entered.\n";
 
 struct Args {
     PlayOptions play;
     bool state = false;
     bool bench = false;
+    bool help = false;
 };
 
 static bool read_file(const std::string& path, std::string& text) {
@@ -52,7 +58,10 @@ static bool parse_args(int argc, char** argv, Args& a) {
     for (int i = 1; i < argc; i++) {
         std::string opt = argv[i];
         auto value = [&](int k) -> const char* { return i + k < argc ? argv[i + k] : nullptr; };
-        if (opt == "--state") a.state = true;
+        if (opt == "--help") {
+            a.help = true;
+            return true;
+        } else if (opt == "--state") a.state = true;
         else if (opt == "--bench") a.bench = true;
         else if (opt == "--random") a.play.random_input = true;
         else if (opt == "--run-dir" && value(1)) a.play.run_dir = argv[++i];
@@ -89,9 +98,19 @@ static long peak_rss_kb() {
     return u.ru_maxrss;
 }
 
+// The game's own failure first, then a picture that was not written.
+static int exit_status(const PlayResult& r) {
+    if (r.game_ended && r.exit_code != 0) return r.exit_code;
+    return r.failed_shots.empty() ? 0 : 3;
+}
+
 int main(int argc, char** argv) {
     Args a;
     if (!parse_args(argc, argv, a)) return 2;
+    if (a.help) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
     auto g = std::make_unique<GameState>();
     PlayResult r;
     std::string error;
@@ -99,6 +118,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "runner: %s\n", error.c_str());
         return 1;
     }
+    for (const std::string& shot : r.failed_shots) std::fprintf(stderr, "runner: cannot write %s\n", shot.c_str());
     if (a.state) {
         std::fputs(describe_state(*g).c_str(), stdout);
         if (r.game_ended) std::printf("exit_code=%d\n", r.exit_code);
@@ -108,5 +128,5 @@ int main(int argc, char** argv) {
                     percentile(r.frame_ms, 0.9), percentile(r.frame_ms, 0.99), percentile(r.frame_ms, 1.0));
     double fps = r.seconds > 0 ? r.frames_run / r.seconds : 0;
     std::printf("frames=%d fps=%.1f peak_rss_kb=%ld\n", r.frames_run, fps, peak_rss_kb());
-    return 0;
+    return exit_status(r);
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <unistd.h>
 
@@ -99,14 +100,29 @@ struct InputFeed {
     }
 };
 
-static void save_shots(const PlayOptions& o, int frame_number) {
+static void save_shot(const std::string& path, PlayResult& r) {
+    std::string why;
+    if (!HeadlessSavePng(path.c_str(), &why)) r.failed_shots.push_back(path + ": " + why);
+}
+
+static void save_shots(const PlayOptions& o, int frame_number, PlayResult& r) {
     for (const auto& shot : o.shots)
-        if (shot.first == frame_number) HeadlessSavePng(shot.second.c_str());
+        if (shot.first == frame_number) save_shot(shot.second, r);
     if (o.shot_every > 0 && frame_number % o.shot_every == 0) {
         char name[64];
         std::snprintf(name, sizeof name, "/frame%06d.png", frame_number);
-        HeadlessSavePng((o.shot_dir + name).c_str());
+        save_shot(o.shot_dir + name, r);
     }
+}
+
+// The pictures' paths made absolute from the current folder, before the run
+// changes into its data folder.
+static PlayOptions with_absolute_shot_paths(const PlayOptions& o) {
+    PlayOptions a = o;
+    std::error_code e;
+    for (auto& shot : a.shots) shot.second = std::filesystem::absolute(shot.second, e).string();
+    if (a.shot_every > 0) a.shot_dir = std::filesystem::absolute(a.shot_dir.empty() ? "." : a.shot_dir, e).string();
+    return a;
 }
 
 // Runs the frames of an open game; the game's own exit ends them early.
@@ -127,12 +143,13 @@ static void run_frames(const PlayOptions& o, GameState& g, PlayResult& r) {
             if (g.exit_code == 0) shutdown(g);
             return;
         }
-        save_shots(o, i);
+        save_shots(o, i, r);
     }
     shutdown(g);
 }
 
-bool play(const PlayOptions& o, GameState& g, PlayResult& r, std::string& error) {
+bool play(const PlayOptions& options, GameState& g, PlayResult& r, std::string& error) {
+    const PlayOptions o = with_absolute_shot_paths(options);
     char old_dir[4096];
     if (!getcwd(old_dir, sizeof old_dir)) old_dir[0] = '\0';
     if (chdir(o.run_dir.c_str()) != 0) {

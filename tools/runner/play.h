@@ -28,6 +28,7 @@ struct PlayOptions {
     int date[6] = {2026, 1, 1, 12, 0, 0};
     std::vector<PadStep> script;  // after the script, nothing is held
     bool random_input = false;    // random pad input from the seed instead
+    // Pictures: paths are taken from the folder play() is called in.
     std::vector<std::pair<int, std::string>> shots;  // (frame, png path)
     int shot_every = 0;           // every K frames into shot_dir
     std::string shot_dir;
@@ -40,6 +41,7 @@ struct PlayResult {
     int exit_code = 0;         // its result when it ended
     double seconds = 0;        // wall time spent in frames
     std::vector<double> frame_ms;  // time of each frame
+    std::vector<std::string> failed_shots;  // "FILE: reason" of each picture not written
 };
 
 // Runs the game in headless mode in options.run_dir (the process's working
