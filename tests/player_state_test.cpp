@@ -68,6 +68,19 @@ TEST_F(State, RecoilTimeline) {
     g().mysp_x = 0.105;
     player_state_step(g());
     EXPECT_EQ(g().mysp_x, 0.0);
+    // the ends of the two counts: 99 and 199 still count with friction, 200 not
+    struct Edge {
+        int state, after;
+        double sp_after;
+    } edges[] = {{99, 100, 1.9}, {199, 200, 1.9}, {200, 200, 2.0}, {0, 0, 2.0}};
+    for (const Edge& e : edges) {
+        place(320.0, 384.0, 1);
+        g().mycd[MC_STATE] = e.state;
+        g().mysp_x = 2.0;
+        player_state_step(g());
+        EXPECT_EQ(g().mycd[MC_STATE], e.after) << e.state;
+        EXPECT_DOUBLE_EQ(g().mysp_x, e.sp_after) << e.state;
+    }
 }
 
 TEST_F(State, KnockDownTimeline) {
@@ -89,15 +102,18 @@ TEST_F(State, KnockDownTimeline) {
         EXPECT_EQ(g().mysize_x, 8);
         EXPECT_EQ(g().mysize_y, 14);
     }
-    // dust every 10 counts while sliding fast
-    place(320.0, 384.0, 1);
-    g().mycd[MC_STATE] = 1003;
-    g().mysp_x = 1.0;
-    player_state_step(g());
-    int s = find(592);
-    ASSERT_GE(s, 0);
-    EXPECT_DOUBLE_EQ(g().esp_x[s], 0.3);
-    EXPECT_EQ(g().eac_y[s], 0.05);
+    // dust every 10 counts while sliding at 1 px a frame or faster
+    for (double sp : {1.0, -1.0, 0.99, -0.99}) {
+        place(320.0, 384.0, 1);
+        g().mycd[MC_STATE] = 1003;
+        g().mysp_x = sp;
+        player_state_step(g());
+        int s = find(592);
+        ASSERT_EQ(s >= 0, sp == 1.0 || sp == -1.0) << sp;
+        if (s < 0) continue;
+        EXPECT_DOUBLE_EQ(g().esp_x[s], 0.3 * sp);
+        EXPECT_EQ(g().eac_y[s], 0.05);
+    }
 }
 
 TEST_F(State, DeathTimeline) {
@@ -167,20 +183,35 @@ TEST_F(State, CarriedBombGoesOff) {
     for (int f = 0; f < 300; f++) player_state_step(g());
     EXPECT_EQ(g().mycd[MC_HELD], 320);
     EXPECT_EQ(g().mycd[MC_HELD_TIME], 0);
+    // the fuse runs from 1 to 999
+    for (auto [t, after] : {std::pair{1, 2}, {999, 1000}, {1000, 1000}}) {
+        place(320.0, 384.0, 1);
+        g().mycd[MC_HELD] = 320;
+        g().mycd[MC_HELD_TIME] = t;
+        player_state_step(g());
+        EXPECT_EQ(g().mycd[MC_HELD_TIME], after) << t;
+    }
 }
 
 TEST_F(State, CarriedCharacterGetsUp) {
     struct Case {
         int held, hp;
         bool leaves;
-    } cases[] = {{354, 2, true}, {354, 0, false}, {382, 5, false}};
+        int time, time_after;  // the count after 10 frames
+    } cases[] = {
+        {354, 2, true, 1230, 0},     {354, 0, false, 1230, 1240}, {382, 5, false, 1230, 1230},
+        {354, 1, true, 1230, 0},     {350, 2, true, 1230, 0},     {379, 2, true, 1230, 0},
+        {380, 5, false, 1230, 1230}, {354, 2, false, 999, 1010},  // the fuse count takes it to 1000   {354, 2, false, 1000, 1010},
+        {354, 2, false, 1999, 2000}, {354, 2, false, 2000, 2000},
+    };
     for (const Case& c : cases) {
         place(320.0, 384.0, 1);
         g().mycd[MC_HELD] = c.held;
-        g().mycd[MC_HELD_TIME] = 1230;
+        g().mycd[MC_HELD_TIME] = c.time;
         g().mycd[MC_HELD_HP] = c.hp;
         for (int f = 0; f < 10; f++) player_state_step(g());
         EXPECT_EQ(g().mycd[MC_HELD], c.leaves ? 0 : c.held);
+        EXPECT_EQ(g().mycd[MC_HELD_TIME], c.time_after) << c.held << " " << c.time;
         int s = find(c.held - 300);
         EXPECT_EQ(s >= 0, c.leaves);
         if (s < 0) continue;
@@ -196,12 +227,15 @@ TEST_F(State, GlideSlowsTheFall) {
         double sp_y;
         double sp_after;
         int glide_after;
+        int state;
     } cases[] = {
-        {1, 0, 5, 3.0, 0.5, 2},       {60, 0, 5, 3.0, 0.5, 61},   {61, 0, 5, 3.0, 3.0, 62},
-        {61, 1000000, 5, 3.0, 0.5, 62}, {180, 1000000, 5, 3.0, 0.5, 181},
-        {181, 1000000, 5, 3.0, 3.0, 182}, {10, 0, 0, 3.0, 3.0, 11},
-        {497, 0, 0, 3.0, 3.0, 498},   {498, 0, 0, 3.0, 3.0, 0},   {10, 0, 5, 0.0, 0.0, 0},
-        {0, 0, 5, 3.0, 3.0, 0},       {500, 0, 5, 3.0, 3.0, 501}, {501, 0, 5, 3.0, 3.0, 501},
+        {1, 0, 5, 3.0, 0.5, 2, 0},       {60, 0, 5, 3.0, 0.5, 61, 0},   {61, 0, 5, 3.0, 3.0, 62, 0},
+        {61, 1000000, 5, 3.0, 0.5, 62, 0}, {180, 1000000, 5, 3.0, 0.5, 181, 0},
+        {181, 1000000, 5, 3.0, 3.0, 182, 0}, {10, 0, 0, 3.0, 3.0, 11, 0},
+        {497, 0, 0, 3.0, 3.0, 498, 0},   {498, 0, 0, 3.0, 3.0, 0, 0},   {10, 0, 5, 0.0, 0.0, 0, 0},
+        {0, 0, 5, 3.0, 3.0, 0, 0},       {500, 0, 5, 3.0, 3.0, 501, 0}, {501, 0, 5, 3.0, 3.0, 501, 0},
+        {10, 0, 1, 3.0, 0.5, 11, 0},     {10, 0, 0, 3.0, 3.0, 0, 1000}, {10, 0, 0, 3.0, 3.0, 0, 1500},
+        {10, 0, 0, 3.0, 3.0, 11, 999}, {10, 0, 0, 3.0, 3.0, 11, 1501},
     };
     for (const Case& c : cases) {
         place(320.0, 384.0, 1);
@@ -209,6 +243,8 @@ TEST_F(State, GlideSlowsTheFall) {
         g().mycd[MC_EQUIP] = c.equip;
         g().key2 = c.key2;
         g().mysp_y = c.sp_y;
+        g().mycd[MC_STATE] = c.state;
+        g().mycd[MC_LIFE] = 3;
         player_state_step(g());
         EXPECT_EQ(g().mysp_y, c.sp_after) << c.glide;
         EXPECT_EQ(g().mycd[MC_GLIDE], c.glide_after) << c.glide;
@@ -226,22 +262,57 @@ TEST_F(State, WaterLavaAndTheFallOut) {
     EXPECT_DOUBLE_EQ(g().mysp_y, v - 0.04 * v);
     EXPECT_EQ(sounds(), std::vector<int>{SE_SPLASH});
 
-    place(320.0, 384.0, 1);
-    g().mcd[10][12] = -99;
-    g().mysp_x = 2.0;
-    player_state_step(g());
-    EXPECT_EQ(g().mycd[MC_LIFE], 0);
-    EXPECT_EQ(g().mysp_x, 0.0);
-    EXPECT_DOUBLE_EQ(g().my_y, 384.0 - 0.36);
-    EXPECT_EQ(sounds(), std::vector<int>{SE_HURT});
+    for (int life : {1, 0}) {
+        place(320.0, 384.0, 1);
+        g().mcd[10][12] = -99;
+        g().mycd[MC_LIFE] = life;
+        g().mysp_x = 2.0;
+        player_state_step(g());
+        EXPECT_EQ(g().mycd[MC_LIFE], 0);
+        EXPECT_EQ(g().mysp_x, 0.0);
+        EXPECT_DOUBLE_EQ(g().my_y, 384.0 - 0.36);
+        EXPECT_EQ(fmt_sounds(sounds()), life ? fmt_sounds({SE_HURT}) : "") << life;
+    }
+    // water slows a fall faster than 0.1 only
+    for (double sp : {0.1, 0.11}) {
+        place(320.0, 384.0, 1);
+        g().mcd[10][12] = g().mcd[10][11] = -100;
+        g().my_y0 = 352.0;
+        g().mysp_y = sp;
+        player_state_step(g());
+        double v = sp - (0.31 - 0.06);
+        EXPECT_DOUBLE_EQ(g().mysp_y, sp > 0.1 ? v - 0.04 * v : sp) << sp;
+    }
+}
 
-    place(320.0, 1160.0, 1);
-    g().mysp_y = 9.0;
-    player_state_step(g());
-    EXPECT_EQ(g().my_y, 1152.0);
-    EXPECT_EQ(g().myac_y, 0.0);
-    EXPECT_EQ(g().mycd[MC_LIFE], 0);
-    EXPECT_EQ(sounds(), std::vector<int>{SE_HURT});
+// Beyond the map's bottom the player falls out and loses every life; beyond
+// its sides it is put back one pixel inside.
+TEST_F(State, EdgesOfTheMap) {
+    struct Case {
+        double x, y;
+        int life;
+        double x_after, y_after;
+        bool out;
+    } cases[] = {
+        {320.0, 1160.0, 1, 320.0, 1152.0, true}, {320.0, 1152.5, 0, 320.0, 1152.0, true},
+        {320.0, 1152.0, 3, 320.0, 1152.0, false}, {1328.5, 384.0, 3, 1327.0, 384.0, false},
+        {1328.0, 384.0, 3, 1328.0, 384.0, false}, {-16.5, 384.0, 3, -15.0, 384.0, false},
+        {-16.0, 384.0, 3, -16.0, 384.0, false},
+    };
+    for (const Case& c : cases) {
+        place(c.x, c.y, 1);
+        g().mycd[MC_LIFE] = c.life;
+        g().mysp_y = 9.0;
+        sounds();
+        player_state_step(g());
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        EXPECT_EQ(g().my_x, c.x_after);
+        EXPECT_EQ(g().my_y, c.y_after);
+        EXPECT_EQ(g().mysp_y, c.out ? 0.0 : 9.0);
+        EXPECT_EQ(g().myac_y, c.out ? 0.0 : 0.31);
+        EXPECT_EQ(g().mycd[MC_LIFE], c.out ? 0 : c.life);
+        EXPECT_EQ(fmt_sounds(sounds()), c.out && c.life ? fmt_sounds({SE_HURT}) : "");
+    }
 }
 
 // In water a stunned player loses 1 % of a sideways speed above 0.5 a frame;
@@ -257,6 +328,8 @@ TEST_F(State, WaterSlowsAStunnedSlideAndSplashesOnce) {
         {5, 0, 0.6, 0.57 - 0.0057, true, false},  // after the recoil's 0.95
         {0, 3, 2.0, 2.0, false, false},
         {0, -3, 2.0, 2.0, false, true},
+        {1, 0, 0.6, 0.57 - 0.0057, true, false},  // the first count of a recoil
+        {1050, 0, -0.5, -0.5, true, false},
     };
     for (const Case& c : cases) {
         place(320.0, 384.0, 1);
