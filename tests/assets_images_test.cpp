@@ -160,8 +160,8 @@ TEST_F(Images, EveryDrawnCellShowsAPicture) {
 TEST_F(Images, OutlinesAreNotTheTransparentBlack) {
     const GameState& g = *game->g;
     int w = 0, h = 0;
-    ASSERT_EQ(GetImageSize(g.ChipGraph[11], &w, &h), 0);   // the bomb: dark body, dark outline
-    EXPECT_GE(ink(g.ChipGraph[11], w, h), 200);
+    ASSERT_EQ(GetImageSize(g.ChipGraph[11], &w, &h), 0);   // the bomb: its dark body and outline are most of its ~180 lit pixels
+    EXPECT_GE(ink(g.ChipGraph[11], w, h), 150);
 }
 
 std::vector<char> read_file(const std::string& path) {

@@ -2,6 +2,7 @@
 // books, equipment, HUD icons, editor marks and the glyphs of the HUD rows.
 #include "chip.h"
 #include "draw.h"
+#include "fit_items.h"
 #include <cmath>
 
 namespace {
@@ -32,15 +33,43 @@ Canvas homing_shot() {   // a spinning paper charm with a star
     return done(c);
 }
 
-Canvas coiled_rope() {
+Canvas big_coil() {   // the ropes counter of the HUD
     Canvas c = cell();
     rope_coil(c, 16, 17, 11);
     return done(c);
 }
 
+// The coiled rope is drawn upright when thrown (its box 5 x 11) and turned a
+// quarter clockwise when it lies (8 x 5): its bottom rests on the thrown
+// box's bottom, and its right side, the turned picture's bottom, on the
+// lying box's bottom.
+Canvas coiled_rope() {
+    Canvas c = cell();
+    rope_coil(c, 9.5, 18.5, 7.5);
+    return done(c);
+}
+
+// A bomb small enough for its box, its fuse bent low to the side so that
+// the spark stays inside the cell.
+void small_bomb(Canvas& c, double cx, double cy, double r, bool lit) {
+    c.ellipse(cx, cy, r, r, hex(0x383848));
+    c.ellipse(cx - r * 0.4, cy - r * 0.4, r * 0.3, r * 0.25, hex(0x8890A8));
+    c.rect(int(cx) - 2, int(cy - r) - 2, 4, 3, hex(0x888070));
+    c.line(cx + 1, cy - r - 1, cx + 5, cy - r - 3, hex(0xC8B890), 1.2);
+    Rgba spark = lit ? hex(0xFFF060) : hex(0xE07020);
+    star(c, cx + 6, cy - r - 3.5, lit ? 3.5 : 2.5, lit ? 1.5 : 1.2, spark);
+    if (lit) c.ellipse(cx, cy, r - 2, r - 2, with_alpha(hex(0xFF6040), 120));
+}
+
 Canvas bomb_cell(bool lit) {
     Canvas c = cell();
-    bomb(c, 16, 21, 9, lit);
+    small_bomb(c, 16, 22, 6, lit);
+    return done(c);
+}
+
+Canvas hud_bomb() {   // the bombs counter of the HUD
+    Canvas c = cell();
+    bomb(c, 16, 21, 9, false);
     return done(c);
 }
 
@@ -80,7 +109,7 @@ Canvas chest(bool open) {
     Rgba wood = hex(0xA0602C), band = hex(0xE0B040);
     c.rect(4, 16, 24, 14, wood);
     if (open) {
-        c.rect(4, 8, 24, 6, shade(wood, 0.8));
+        c.rect(4, 9, 24, 5, shade(wood, 0.8));
         c.rect(6, 14, 20, 3, hex(0x3A2010));
         coin(c, 12, 14, 3, hex(0xF8C838), hex(0xA07010));
         gem(c, 20, 13, 3, hex(0x40D0F0));
@@ -95,9 +124,9 @@ Canvas chest(bool open) {
 
 Canvas bomb_set() {
     Canvas c = cell();
-    bomb(c, 10, 24, 6, false);
-    bomb(c, 22, 24, 6, false);
-    bomb(c, 16, 17, 6, false);
+    small_bomb(c, 10, 24, 5, false);
+    small_bomb(c, 21, 24, 5, false);
+    small_bomb(c, 15, 18, 5, false);
     return done(c);
 }
 
@@ -112,8 +141,8 @@ Canvas jar(bool loot) {
     Canvas c = cell();
     Rgba clay = loot ? hex(0x7A58B8) : hex(0xC07848);
     c.ellipse(16, 21, 10, 9, clay);
-    c.rect(11, 8, 10, 6, clay);
-    c.rect(9, 7, 14, 3, shade(clay, 1.2));
+    c.rect(11, 11, 10, 3, clay);
+    c.rect(9, 10, 14, 3, shade(clay, 1.2));
     c.line(8, 21, 24, 21, shade(clay, 0.75), 1.5);
     if (loot) star(c, 16, 20, 4, 1.8, hex(0xFFE060));
     return done(c);
@@ -121,10 +150,10 @@ Canvas jar(bool loot) {
 
 Canvas step_box() {
     Canvas c = cell();
-    c.rect(2, 12, 28, 19, hex(0xB08850));
-    c.rect(2, 12, 28, 3, hex(0xD8B070));
-    c.rect(8, 20, 16, 2, hex(0x70502C));
-    c.poly({12, 18, 16, 14, 20, 18}, hex(0x70502C));
+    c.rect(6, 9, 20, 14, hex(0xB08850));
+    c.rect(6, 9, 20, 3, hex(0xD8B070));
+    c.rect(10, 18, 12, 2, hex(0x70502C));
+    c.poly({12, 17, 16, 13, 20, 17}, hex(0x70502C));
     return done(c);
 }
 
@@ -262,7 +291,6 @@ Canvas fire_ball() {
     return done(c);
 }
 
-Canvas hud_bomb() { return bomb_cell(false); }
 
 Canvas money_icon() {   // a money bag
     Canvas c = cell();
@@ -273,33 +301,34 @@ Canvas money_icon() {   // a money bag
     return done(c);
 }
 
-Canvas reward(Canvas (*icon)()) {   // an icon on a sparkling disc
+Canvas reward(Canvas (*icon)()) {   // an icon centred on a sparkling disc
     Canvas c = cell();
-    c.ellipse(16, 16, 15, 15, with_alpha(hex(0xFFF8C0), 150));
+    c.ellipse(16, 13, 13, 13, with_alpha(hex(0xFFF8C0), 150));
     Canvas i = icon();
-    c.blit(i, 0, 0);
-    star(c, 26, 6, 4, 1.5, hex(0xFFFFFF));
+    LitBox b = lit_box(i);
+    c.blit(i, 0, 13 - (b.top + b.bottom + 1) / 2);
+    star(c, 26, 4, 4, 1.5, hex(0xFFFFFF));
     return c;
 }
 
 Canvas life_icon() { return done(heart(hex(0xF04060))); }
-Canvas hud_rope() { return coiled_rope(); }
+Canvas reward_bomb() { return bomb_cell(false); }
 Canvas big_power() { return power_item(true); }
 
 Canvas pendulum() {
     Canvas c = cell();
-    c.line(16, 2, 16, 18, hex(0xC0C0C8), 1);
-    c.poly({10, 18, 22, 18, 16, 30}, hex(0xA060E0));
-    c.poly({10, 18, 16, 18, 16, 30}, hex(0xD0A0FF));
+    c.line(16, 2, 16, 11, hex(0xC0C0C8), 1);
+    c.poly({10, 11, 22, 11, 16, 22}, hex(0xA060E0));
+    c.poly({10, 11, 16, 11, 16, 22}, hex(0xD0A0FF));
     c.ellipse(16, 3, 2.5, 2.5, METAL.accent);
     return done(c);
 }
 
 Canvas rod() {
     Canvas c = cell();
-    c.line(16, 30, 16, 16, hex(0x8A5A30), 2.5);
-    c.line(16, 16, 7, 3, hex(0x8A5A30), 2.5);
-    c.line(16, 16, 25, 3, hex(0x8A5A30), 2.5);
+    c.line(16, 24, 16, 13, hex(0x8A5A30), 2.5);
+    c.line(16, 13, 7, 3, hex(0x8A5A30), 2.5);
+    c.line(16, 13, 25, 3, hex(0x8A5A30), 2.5);
     c.ellipse(7, 3, 2, 2, hex(0x60E0A0));
     c.ellipse(25, 3, 2, 2, hex(0x60E0A0));
     return done(c);
@@ -307,11 +336,11 @@ Canvas rod() {
 
 Canvas potion(Rgba liquid) {
     Canvas c = cell();
-    c.ellipse(16, 21, 9, 9, hex(0xE8F0F8));
-    c.ellipse(16, 23, 7.5, 6.5, liquid);
-    c.rect(13, 6, 6, 8, hex(0xE8F0F8));
-    c.rect(12, 4, 8, 3, hex(0xA07040));
-    c.ellipse(12, 18, 2, 3, hex(0xFFFFFF));
+    c.ellipse(16, 12.5, 7.5, 6.5, hex(0xE8F0F8));
+    c.ellipse(16, 14, 6, 5, liquid);
+    c.rect(13, 2, 6, 5, hex(0xE8F0F8));
+    c.rect(12, 1, 8, 2, hex(0xA07040));
+    c.ellipse(12.5, 11, 1.5, 2.5, hex(0xFFFFFF));
     return done(c);
 }
 
@@ -338,8 +367,8 @@ Canvas ribbon() {
     Rgba r = hex(0xF04890);
     c.poly({16, 15, 4, 7, 4, 23}, r);
     c.poly({16, 15, 28, 7, 28, 23}, r);
-    c.line(14, 17, 10, 29, r, 3);
-    c.line(18, 17, 22, 29, r, 3);
+    c.line(14, 17, 10.5, 27, r, 3);
+    c.line(18, 17, 21.5, 27, r, 3);
     c.ellipse(16, 15, 3, 3, shade(r, 0.8));
     return done(c);
 }
@@ -347,7 +376,7 @@ Canvas ribbon() {
 Canvas hat() {
     Canvas c = cell();
     c.ellipse(16, 25, 14, 4, hex(0x483070));
-    c.poly({9, 25, 23, 25, 19, 4, 15, 6}, hex(0x483070));
+    c.poly({9, 25, 23, 25, 19, 6, 15, 8}, hex(0x483070));
     c.rect(9, 21, 14, 3, hex(0xE8C040));
     return done(c);
 }
@@ -364,36 +393,44 @@ Canvas charm(Rgba col) {
 
 }  // namespace
 
+// Each cell with the half height of the box it rests on in the world (the
+// smallest box when several classes share it), 0 for a picture drawn as it
+// is: icons, marks, glyphs and things that never rest on a floor.
 void draw_item_cells(Sheet& chip) {
-    struct Entry { int cell; Canvas (*draw)(); };
+    struct Entry { int cell; Canvas (*draw)(); int rest; };
     static const Entry TABLE[] = {
-        {5, [] { return coin_cell(hex(0xD08850), hex(0x804020), 6); }},
-        {15, [] { return coin_cell(hex(0xD0D4DC), hex(0x707888), 7); }},
-        {21, [] { return coin_cell(hex(0xF8C838), hex(0xA07010), 8); }},
-        {20, [] { return gem_cell(hex(0xE83050), 8); }},
-        {6, [] { return gem_cell(hex(0x40C8F8), 11); }},
-        {9, homing_shot}, {10, coiled_rope}, {11, [] { return bomb_cell(false); }}, {12, [] { return bomb_cell(true); }},
-        {16, stone}, {18, arrow_shot}, {22, [] { return glyph(0); }}, {23, [] { return glyph(1); }},
-        {24, [] { return chest(false); }}, {25, [] { return chest(true); }}, {26, bomb_set}, {27, rope_set},
-        {28, [] { return jar(false); }}, {29, [] { return jar(true); }}, {30, step_box}, {31, price_tag},
-        {37, friendly_marker}, {38, one_up}, {39, hud_frame}, {41, keeper_marker}, {44, provoked_marker},
-        {67, editor_unbreakable}, {68, palette_empty}, {69, palette_open},
-        {70, [] { return crate_mark(0); }}, {71, [] { return crate_mark(1); }}, {72, [] { return crate_mark(2); }},
-        {73, [] { return crate_mark(3); }},
-        {74, [] { Canvas c = cell(); arrow(c, 0, hex(0xF8E040)); return c; }},
-        {75, [] { Canvas c = cell(); arrow(c, 1, hex(0xF8E040)); return c; }},
-        {76, [] { Canvas c = cell(); arrow(c, 2, hex(0xF8E040)); return c; }},
-        {77, [] { Canvas c = cell(); arrow(c, 3, hex(0xF8E040)); return c; }},
-        {79, big_power}, {80, [] { return book(hex(0xC83020), 0); }}, {81, [] { return book(hex(0x2850B8), 1); }},
-        {82, [] { return book(hex(0x30944C), 2); }}, {83, [] { return book(hex(0x8A6030), 3); }}, {84, fire_ball},
-        {85, life_icon}, {86, hud_bomb}, {87, hud_rope}, {88, money_icon}, {89, [] { return point_item(true); }},
-        {90, [] { return reward(life_icon); }}, {91, [] { return reward(hud_bomb); }},
-        {92, [] { return reward(hud_rope); }}, {93, [] { return reward(big_power); }},
-        {95, pendulum}, {96, rod}, {97, [] { return power_item(false); }}, {98, [] { return point_item(false); }},
-        {99, [] { return glyph(2); }}, {100, [] { return potion(hex(0xE83040)); }},
-        {101, [] { return potion(hex(0x3070F0)); }}, {102, sword}, {103, shield}, {104, ribbon}, {105, hat},
-        {106, [] { return charm(hex(0xD03030)); }}, {107, [] { return charm(hex(0x3050D0)); }},
-        {111, [] { return glyph(3); }},
+        {5, [] { return coin_cell(hex(0xD08850), hex(0x804020), 6); }, 3},
+        {15, [] { return coin_cell(hex(0xD0D4DC), hex(0x707888), 7); }, 6},
+        {21, [] { return coin_cell(hex(0xF8C838), hex(0xA07010), 8); }, 6},
+        {20, [] { return gem_cell(hex(0xE83050), 8); }, 6},
+        {6, [] { return gem_cell(hex(0x40C8F8), 11); }, 6},
+        {9, homing_shot, 0}, {10, coiled_rope, 0},
+        {11, [] { return bomb_cell(false); }, 5}, {12, [] { return bomb_cell(true); }, 5},
+        {16, stone, 7}, {18, arrow_shot, 0}, {22, [] { return glyph(0); }, 0}, {23, [] { return glyph(1); }, 0},
+        {24, [] { return chest(false); }, 7}, {25, [] { return chest(true); }, 7}, {26, bomb_set, 7},
+        {27, rope_set, 6}, {28, [] { return jar(false); }, 6}, {29, [] { return jar(true); }, 7},
+        {30, step_box, 8}, {31, price_tag, 0},
+        {37, friendly_marker, 0}, {38, one_up, 7}, {39, hud_frame, 0}, {41, keeper_marker, 0},
+        {44, provoked_marker, 0}, {67, editor_unbreakable, 0}, {68, palette_empty, 0}, {69, palette_open, 0},
+        {70, [] { return crate_mark(0); }, 0}, {71, [] { return crate_mark(1); }, 0},
+        {72, [] { return crate_mark(2); }, 0}, {73, [] { return crate_mark(3); }, 0},
+        {74, [] { Canvas c = cell(); arrow(c, 0, hex(0xF8E040)); return c; }, 0},
+        {75, [] { Canvas c = cell(); arrow(c, 1, hex(0xF8E040)); return c; }, 0},
+        {76, [] { Canvas c = cell(); arrow(c, 2, hex(0xF8E040)); return c; }, 0},
+        {77, [] { Canvas c = cell(); arrow(c, 3, hex(0xF8E040)); return c; }, 0},
+        {79, big_power, 0}, {80, [] { return book(hex(0xC83020), 0); }, 0},
+        {81, [] { return book(hex(0x2850B8), 1); }, 0}, {82, [] { return book(hex(0x30944C), 2); }, 0},
+        {83, [] { return book(hex(0x8A6030), 3); }, 0}, {84, fire_ball, 0},
+        {85, life_icon, 0}, {86, hud_bomb, 0}, {87, big_coil, 0}, {88, money_icon, 0},
+        {89, [] { return point_item(true); }, 8},
+        {90, [] { return reward(life_icon); }, 10}, {91, [] { return reward(reward_bomb); }, 10},
+        {92, [] { return reward(big_coil); }, 10}, {93, [] { return reward(big_power); }, 10},
+        {95, pendulum, 7}, {96, rod, 10}, {97, [] { return power_item(false); }, 0},
+        {98, [] { return point_item(false); }, 0}, {99, [] { return glyph(2); }, 0},
+        {100, [] { return potion(hex(0xE83040)); }, 4}, {101, [] { return potion(hex(0x3070F0)); }, 4},
+        {102, sword, 11}, {103, shield, 9}, {104, ribbon, 8}, {105, hat, 9},
+        {106, [] { return charm(hex(0xD03030)); }, 11}, {107, [] { return charm(hex(0x3050D0)); }, 11},
+        {111, [] { return glyph(3); }, 0},
     };
-    for (const Entry& e : TABLE) chip.put(e.cell, e.draw());
+    for (const Entry& e : TABLE) chip.put(e.cell, e.rest ? resting(e.draw(), e.rest) : e.draw());
 }

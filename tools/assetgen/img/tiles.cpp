@@ -4,6 +4,7 @@
 #include "chip.h"
 #include "parts.h"
 #include "draw.h"
+#include "fit_items.h"
 #include <cmath>
 
 namespace {
@@ -76,16 +77,20 @@ Canvas rope_cell() {
     return c;
 }
 
+// Spike blocks and shooters rest on their box (half height 5): on a floor
+// as stored, on a ceiling or a wall turned.
+const int TRAP_HALF_H = 5;
+
 Canvas spikes() {
     Canvas c = cell();
-    c.rect(0, 24, 32, 8, METAL.dark);
+    c.rect(0, 15, 32, 6, METAL.dark);
     for (int i = 0; i < 4; i++) {
         double x = 4 + i * 8;
-        c.poly({x - 4, 25, x + 4, 25, x, 4}, hex(0xD8DCE4));
-        c.poly({x, 25, x + 4, 25, x, 4}, hex(0x8890A0));
+        c.poly({x - 4, 16, x + 4, 16, x, 4}, hex(0xD8DCE4));
+        c.poly({x, 16, x + 4, 16, x, 4}, hex(0x8890A0));
     }
     outline(c, INK);
-    return c;
+    return resting(c, TRAP_HALF_H);
 }
 
 Canvas ore(bool b) {
@@ -121,14 +126,15 @@ Canvas trim(int family) {
     return c;
 }
 
-Canvas platform(Rgba wood, Rgba band) {
+// A thin platform with its deck on the top of its box, where riders stand.
+Canvas platform(Rgba wood, Rgba band, int half_h) {
     Canvas c = cell();
     c.rect(0, 0, 32, 8, wood);
     c.rect(0, 3, 32, 1, shade(wood, 0.8));
     for (int x : {3, 28}) c.rect(x - 1, 2, 2, 2, band);
     c.poly({6, 8, 26, 8, 16, 14}, shade(wood, 0.8));
     finish_sprite(c, INK);
-    return c;
+    return deck(c, half_h);
 }
 
 Canvas beam(int dir) {   // 0 right (tip on the right), 1 up (tip on top), 2 down (tip at the bottom)
@@ -157,12 +163,15 @@ Canvas ice_floor() {
     return c;
 }
 
+// A low housing (the top and bottom rows of a metal block) under its spike.
 Canvas spike_shooter() {
-    Canvas c = block(METAL, PAT_PLATES, 54);
-    c.poly({8, 14, 24, 14, 16, 2}, hex(0xE8ECF0));
-    c.poly({16, 14, 24, 14, 16, 2}, hex(0x9098A8));
-    c.rect(6, 14, 20, 3, METAL.dark);
-    return c;
+    Canvas b = block(METAL, PAT_PLATES, 54), c = cell();
+    c.copy(crop(b, 0, 0, 32, 6), 0, 12);
+    c.copy(crop(b, 0, 26, 32, 6), 0, 18);
+    c.poly({8, 13, 24, 13, 16, 2}, hex(0xE8ECF0));
+    c.poly({16, 13, 24, 13, 16, 2}, hex(0x9098A8));
+    c.rect(6, 13, 20, 3, METAL.dark);
+    return resting(c, TRAP_HALF_H);
 }
 
 Canvas dart() {
@@ -303,9 +312,9 @@ Canvas nest() {
     return c;
 }
 
-Canvas fire_platform() { return platform(hex(0xB08048), hex(0x606060)); }
-Canvas stone_platform() { return platform(hex(0x9A9AA8), hex(0x5A5A68)); }
-Canvas metal_platform() { return platform(hex(0xC8A050), hex(0x606870)); }
+Canvas fire_platform() { return platform(hex(0xB08048), hex(0x606060), 5); }
+Canvas stone_platform() { return platform(hex(0x9A9AA8), hex(0x5A5A68), 5); }
+Canvas metal_platform() { return platform(hex(0xC8A050), hex(0x606870), 4); }
 
 }  // namespace
 

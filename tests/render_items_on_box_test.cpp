@@ -1,0 +1,59 @@
+// Every item, good, platform and trap picture on its box: each class is put
+// into a small room, moved by the real object passes until it rests, drawn
+// alone with the game's pictures at every step of its animation and
+// measured from the back buffer. A thing on a floor shows its lowest lit row
+// within 2 px of its box bottom; a spike block or shooter on a ceiling or a
+// wall touches it with its top or side; a platform's deck top is the surface
+// its rider stands on. ON_BOX_SHOTS=dir saves each measured drawing there.
+#include <cstdlib>
+#include <string>
+#include <vector>
+#include "support/on_box.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+const int TOLERANCE = 2;   // px between the picture's edge and the box's
+
+const std::vector<OnBoxRow> ROWS = {
+    // gold and gems, placed and lying
+    {300, ON_FLOOR}, {301, ON_FLOOR}, {302, ON_FLOOR}, {303, ON_FLOOR}, {304, ON_FLOOR},
+    {200, ON_FLOOR, 3, 3}, {201, ON_FLOOR, 6, 6}, {202, ON_FLOOR, 6, 6},
+    {203, ON_FLOOR, 6, 6}, {204, ON_FLOOR, 6, 6},
+    // jars, chests, bombs, the stone, ropes, the one-up, the step box
+    {310, ON_FLOOR}, {311, ON_FLOOR}, {318, ON_FLOOR}, {319, ON_FLOOR},
+    {320, ON_FLOOR, 4, 5}, {328, ON_FLOOR}, {325, ON_FLOOR}, {329, ON_FLOOR},
+    {330, ON_FLOOR}, {331, ON_FLOOR}, {332, ON_FLOOR}, {349, ON_FLOOR},
+    // goods and pickups drawn centred
+    {336, ON_FLOOR, 8, 8}, {338, ON_FLOOR}, {339, ON_FLOOR}, {340, ON_FLOOR}, {341, ON_FLOOR},
+    {342, ON_FLOOR}, {343, ON_FLOOR}, {344, ON_FLOOR}, {345, ON_FLOOR}, {346, ON_FLOOR},
+    {347, ON_FLOOR}, {290, ON_FLOOR, 10, 10}, {291, ON_FLOOR, 10, 10},
+    {292, ON_FLOOR, 10, 10}, {293, ON_FLOOR, 10, 10},
+    // platforms with a rider on the deck
+    {406, UNDER_RIDER}, {407, UNDER_RIDER}, {408, UNDER_RIDER},
+    {416, UNDER_RIDER}, {417, UNDER_RIDER}, {418, UNDER_RIDER},
+    // spike blocks and shooters on the floor, the ceiling and the walls
+    {501, ON_FLOOR}, {502, ON_CEILING}, {503, ON_LEFT_WALL}, {504, ON_RIGHT_WALL},
+    {510, ON_FLOOR}, {509, ON_CEILING}, {511, ON_LEFT_WALL}, {512, ON_RIGHT_WALL},
+};
+
+void shot(OnBoxRoom& room, const std::string& name) {
+    const char* dir = std::getenv("ON_BOX_SHOTS");
+    if (dir) room.save(std::string(dir) + "/" + name + ".png");
+}
+
+TEST(ItemsOnBox, EveryItemPlatformAndTrapRestsOnItsBox) {
+    OnBoxRoom room;
+    ASSERT_TRUE(room.ok());
+    for (const OnBoxRow& r : ROWS) {
+        OnBoxFit f = room.measure(r);
+        std::string what = describe(r, f);
+        shot(room, "item" + std::to_string(r.cls));
+        ASSERT_TRUE(f.rested) << what;
+        EXPECT_GE(f.into_lo, -TOLERANCE) << what;
+        EXPECT_LE(f.into_hi, TOLERANCE) << what;
+        std::printf("%s\n", what.c_str());
+    }
+}
+
+}  // namespace
