@@ -5,7 +5,8 @@
 // floor shows its lowest lit row within 2 px of its box bottom; a thing on a
 // ceiling or wall touches it with its top or side; a platform's deck top is
 // the surface its rider stands on; a creature does not reach far past its
-// box at the sides. ON_BOX_SHOTS=dir saves each measured drawing there.
+// box at the sides. The player stands, walks, looks up and lies dead on the
+// floor the same way. ON_BOX_SHOTS=dir saves each measured drawing there.
 #include <string>
 #include <vector>
 #include "support/on_box.h"
@@ -95,16 +96,17 @@ TEST(OnBox, EveryPictureRestsOnItsBox) {
     }
 }
 
-TEST(OnBox, ThePlayerStandsAndLiesOnTheFloor) {
+const char* const POSE_NAMES[] = {"standing", "walking", "looking up", "dead"};
+
+TEST(OnBox, ThePlayerStandsWalksLooksUpAndLiesOnTheFloor) {
     OnBoxRoom room;
     ASSERT_TRUE(room.ok());
     for (int mychar = 0; mychar < 5; mychar++)
-        for (PlayerRest pose : {PLAYER_STANDING, PLAYER_DEAD}) {
+        for (PlayerRest pose : {PLAYER_STANDING, PLAYER_WALKING, PLAYER_LOOKING_UP, PLAYER_DEAD}) {
             OnBoxFit f = room.measure_player(mychar, pose);
-            room.shot("player" + std::to_string(mychar) + "_" + std::to_string(pose));
-            expect_on_box("character " + std::to_string(mychar) + (pose ? " dead" : " standing") +
-                              ": into " + std::to_string(f.into_lo) + ".." + std::to_string(f.into_hi),
-                          f, false);
+            std::string what = "character " + std::to_string(mychar) + " " + POSE_NAMES[pose];
+            room.shot("player" + std::to_string(mychar) + "_" + POSE_NAMES[pose]);
+            expect_on_box(what + ": into " + std::to_string(f.into_lo) + ".." + std::to_string(f.into_hi), f, false);
         }
 }
 

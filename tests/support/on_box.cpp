@@ -234,6 +234,7 @@ OnBoxFit OnBoxRoom::measure_player(int mychar, PlayerRest pose) {
     q.mysize_x = 8;
     q.mysize_y = 14;
     q.mycd[MC_STATE] = 0;
+    q.key_u = 0;
     q.mycd[MC_LIFE] = pose == PLAYER_DEAD ? 0 : 3;
     OnBoxFit f;
     for (int frame = 0; frame < MAX_FRAMES && !f.rested; frame++) {
@@ -241,6 +242,8 @@ OnBoxFit OnBoxRoom::measure_player(int mychar, PlayerRest pose) {
         f.rested = frame >= 1 && q.mysp_y == 0 && std::fabs(q.my_y + q.mysize_y - FLOOR) < 0.01;
     }
     if (!f.rested) return f;
+    if (pose == PLAYER_WALKING) q.mysp_x = 1.0;
+    if (pose == PLAYER_LOOKING_UP) q.key_u = 1;
     Box b = box_of(q.my_x, q.my_y, q.mysize_x, q.mysize_y, q);
     int t0 = q.mytime;
     bool first = true;

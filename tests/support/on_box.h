@@ -40,8 +40,9 @@ struct OnBoxFit {
     int lit = 0;           // lit pixels of the last step drawn
 };
 
-// The player alone on the floor: standing, or lying dead.
-enum PlayerRest { PLAYER_STANDING, PLAYER_DEAD };
+// The player alone on the floor: standing, walking (drawn with a speed
+// across), looking up (up held), or lying dead.
+enum PlayerRest { PLAYER_STANDING, PLAYER_WALKING, PLAYER_LOOKING_UP, PLAYER_DEAD };
 
 class OnBoxRoom {
 public:
