@@ -107,20 +107,23 @@ Canvas ore(bool b) {
 }
 
 // Trims: a fringe along the bottom edge that sits over the top of the block
-// below (or, turned, along the block's other faces).
+// below (or, turned, along the block's other faces). The game draws it 4 px
+// (earth) or 6 px (forest, ice) toward that block, so its rows from 28 or 26
+// down lie on the block; above them it reaches at most a few pixels into the
+// open cell, and a thing resting on the block stays in sight.
 Canvas trim(int family) {
     Canvas c = cell();
     Rng r(40 + family);
     if (family == 0) {   // earth: a pebbly lip
-        c.rect(0, 25, 32, 7, EARTH.dark);
-        for (int x = 0; x < 32; x += 4) c.ellipse(x + 2, 25, 2.5, 2 + r.upto(2), EARTH.accent);
+        c.rect(0, 28, 32, 4, EARTH.dark);
+        for (int x = 0; x < 32; x += 4) c.ellipse(x + 2, 28, 2.5, 2 + r.upto(2), EARTH.accent);
     } else if (family == 1) {   // forest: turf and grass blades
         c.rect(0, 26, 32, 6, FOREST.dark);
-        for (int x = 0; x < 32; x += 2) c.line(x + 0.5, 27, x + 0.5 + r.upto(3) - 1, 19 + r.upto(5), (x & 2) ? FOREST.light : FOREST.base, 1.2);
+        for (int x = 0; x < 32; x += 2) c.line(x + 0.5, 27, x + 0.5 + r.upto(3) - 1, 22 + r.upto(5) * 0.5, (x & 2) ? FOREST.light : FOREST.base, 1.2);
     } else {   // ice: a snow cap with frost crystals
         c.rect(0, 26, 32, 6, hex(0xF4FAFF));
         for (int x = 0; x < 32; x += 5) c.ellipse(x + 2, 26, 3, 2 + r.upto(2), hex(0xFFFFFF));
-        for (int x = 3; x < 32; x += 9) c.poly({double(x), 24, x + 2.0, 24, x + 1.0, 18.0 + r.upto(3)}, ICE.light);
+        for (int x = 3; x < 32; x += 9) c.poly({double(x), 26, x + 2.0, 26, x + 1.0, 22.0 + r.upto(3) * 0.5}, ICE.light);
     }
     auto_shade(c);
     return c;
