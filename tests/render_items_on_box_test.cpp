@@ -5,9 +5,17 @@
 // within 2 px of its box bottom; a spike block or shooter on a ceiling or a
 // wall touches it with its top or side; a platform's deck top is the surface
 // its rider stands on. ON_BOX_SHOTS=dir saves each measured drawing there.
+// The trim that edges a floor, drawn over the things on it, reaches only a
+// few pixels above the floor, so what rests there stays in sight.
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include "game/state.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "render/render.h"
+#include "support/game_fixture.h"
 #include "support/on_box.h"
 #include <gtest/gtest.h>
 
@@ -53,6 +61,35 @@ TEST(ItemsOnBox, EveryItemPlatformAndTrapRestsOnItsBox) {
         EXPECT_GE(f.into_lo, -TOLERANCE) << what;
         EXPECT_LE(f.into_hi, TOLERANCE) << what;
         std::printf("%s\n", what.c_str());
+    }
+}
+
+// The highest lit row above the floor's top edge (screen row 368 with the
+// camera at (320, 240)) over the middle of a floor row of the code, its
+// front tiles drawn alone.
+int trim_top(GameState& g, int code) {
+    const int FLOOR_ROW = 12, FLOOR_TOP = 32 * FLOOR_ROW - 16;
+    for (int x = 0; x < MAP_W; x++)
+        for (int y = 0; y < MAP_H; y++) g.map[x][y] = y == FLOOR_ROW && x >= 4 && x <= 16 ? code : 0;
+    g.scene = SCENE_PLAY;
+    g.cam_x = 320;
+    g.cam_y = 240;
+    ClearDrawTarget();
+    draw_front_tiles(g);
+    for (int y = FLOOR_TOP - 32; y < FLOOR_TOP; y++)
+        for (int x = 200; x < 440; x++)
+            if ((HeadlessReadPixel(x, y) & 0xFFFFFF) != 0) return y;
+    return FLOOR_TOP;
+}
+
+TEST(ItemsOnBox, FloorTrimsReachOnlyAFewPixelsAboveTheFloor) {
+    HeadlessGame hg;
+    ASSERT_EQ(hg.start(), 0);
+    const int FLOOR_TOP = 368, MOST = 4;
+    for (int code : {1, 11, 21}) {   // earth, forest, ice
+        int top = trim_top(*hg.g, code);
+        EXPECT_LE(FLOOR_TOP - top, MOST) << "floor code " << code;
+        EXPECT_GE(FLOOR_TOP - top, 1) << "floor code " << code << " shows no trim";
     }
 }
 

@@ -119,7 +119,7 @@ Canvas trim(int family) {
         for (int x = 0; x < 32; x += 4) c.ellipse(x + 2, 28, 2.5, 2 + r.upto(2), EARTH.accent);
     } else if (family == 1) {   // forest: turf and grass blades
         c.rect(0, 26, 32, 6, FOREST.dark);
-        for (int x = 0; x < 32; x += 2) c.line(x + 0.5, 27, x + 0.5 + r.upto(3) - 1, 22 + r.upto(5) * 0.5, (x & 2) ? FOREST.light : FOREST.base, 1.2);
+        for (int x = 0; x < 32; x += 2) c.line(x + 0.5, 27, x + 0.5 + r.upto(3) - 1, 23 + r.upto(5) * 0.5, (x & 2) ? FOREST.light : FOREST.base, 1.2);
     } else {   // ice: a snow cap with frost crystals
         c.rect(0, 26, 32, 6, hex(0xF4FAFF));
         for (int x = 0; x < 32; x += 5) c.ellipse(x + 2, 26, 3, 2 + r.upto(2), hex(0xFFFFFF));
