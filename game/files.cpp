@@ -1,12 +1,12 @@
 #include "game/files.h"
 #include "game/game.h"
+#include "game/save_journal.h"
 #include "game/state.h"
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 
 static void end_of_reading(FILE* fp) {
@@ -74,46 +74,24 @@ void close_stream(FILE*& fp) {
 
 // ---- atomic saves ------------------------------------------------------------------
 
-static bool tmp_name(const char* path, char* out, size_t size) {
-    int n = std::snprintf(out, size, "%s.tmp", path);
-    return n > 0 && (size_t)n < size;
-}
-
-static void folder_of(const char* path, char* out, size_t size) {
-    const char* slash = std::strrchr(path, '/');
-    if (!slash) {
-        std::snprintf(out, size, ".");
-        return;
-    }
-    size_t len = slash == path ? 1 : (size_t)(slash - path);
-    std::snprintf(out, size, "%.*s", (int)len, path);
-}
-
-// Makes the folder's entries (a rename) lasting; 0 or the reason it failed.
-// A file system that cannot sync a folder (EINVAL) has nothing to sync.
-static int sync_folder(const char* folder) {
-    int fd = open(folder, O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return errno;
-    int error = (fsync(fd) == 0 || errno == EINVAL) ? 0 : errno;
-    close(fd);
-    return error;
-}
-
 bool AtomicSave::fail(const char* path, int error) {
-    std::fprintf(stderr, "cannot write %s: %s\n", path, std::strerror(error ? error : EIO));
+    say_cannot_write(path, error);
     failed_ = true;
     return false;
 }
 
 FILE* AtomicSave::begin(const char* path) {
     if (failed_) return nullptr;
-    if (count_ == MAX_FILES) {
+    if (journal_ && unit_.count == 0 && !finish_save(journal_, known_)) {
+        failed_ = true;  // finish_save has said why
+        return nullptr;
+    }
+    if (unit_.count == SaveUnit::MAX_FILES) {
         fail(path, EMFILE);
         return nullptr;
     }
-    char tmp[MAX_PATH + 8];
-    int written = std::snprintf(paths_[count_], MAX_PATH, "%s", path);
-    if (written < 0 || written >= MAX_PATH || !tmp_name(path, tmp, sizeof tmp)) {
+    char tmp[SaveUnit::MAX_PATH + 8];
+    if (!suffixed(path, "", unit_.paths[unit_.count], SaveUnit::MAX_PATH) || !suffixed(path, ".tmp", tmp, sizeof tmp)) {
         fail(path, ENAMETOOLONG);
         return nullptr;
     }
@@ -122,14 +100,14 @@ FILE* AtomicSave::begin(const char* path) {
         fail(path, errno);
         return nullptr;
     }
-    count_++;
+    unit_.count++;
     errno = 0;  // a failed write below leaves its own reason
     return fp;
 }
 
 bool AtomicSave::end(FILE* fp) {
     if (!fp) return false;  // begin has told why
-    const char* path = paths_[count_ - 1];
+    const char* path = unit_.paths[unit_.count - 1];
     int error = std::ferror(fp) ? (errno ? errno : EIO) : 0;
     if (!error && std::fflush(fp) != 0) error = errno;
     if (!error && fsync(fileno(fp)) != 0) error = errno;
@@ -144,28 +122,55 @@ bool AtomicSave::int_lines(const char* path, const int* v, int n) {
     return end(fp);
 }
 
-bool AtomicSave::commit() {
-    if (failed_) return false;
-    char tmp[MAX_PATH + 8];
-    for (; placed_ < count_; placed_++) {
-        tmp_name(paths_[placed_], tmp, sizeof tmp);
-        if (std::rename(tmp, paths_[placed_]) != 0) return fail(paths_[placed_], errno);
-    }
-    char folder[MAX_PATH], synced[MAX_PATH] = "";
-    for (int i = 0; i < count_; i++) {
-        folder_of(paths_[i], folder, sizeof folder);
-        if (std::strcmp(folder, synced) == 0) continue;
-        int error = sync_folder(folder);
-        if (error) return fail(paths_[i], error);
-        std::snprintf(synced, sizeof synced, "%s", folder);
+bool AtomicSave::place_all() {
+    char tmp[SaveUnit::MAX_PATH + 8];
+    for (; placed_ < unit_.count; placed_++) {
+        const char* path = unit_.paths[placed_];
+        suffixed(path, ".tmp", tmp, sizeof tmp);
+        int error = rename_step("rename", tmp, path);
+        if (error) return fail(path, error);
     }
     return true;
 }
 
+bool AtomicSave::synced() {
+    int at = 0;
+    int error = sync_unit_folders(unit_, &at);
+    return error ? fail(unit_.paths[at], error) : true;
+}
+
+// Old versions kept and the journal written before the first rename; a
+// rename that fails rolls the unit back. A failed sync after the renames
+// leaves the journal for the next start, which ends it.
+bool AtomicSave::commit_journaled() {
+    int at = 0;
+    int error = keep_old_versions(unit_, &at);
+    if (!error) error = sync_unit_folders(unit_, &at);
+    if (error || !write_journal(journal_, unit_, false)) {
+        if (error) fail(unit_.paths[at], error);
+        failed_ = true;
+        end_journal(journal_, unit_);
+        return false;
+    }
+    if (!place_all()) {
+        roll_back(journal_, unit_);
+        return false;
+    }
+    if (!synced()) return false;
+    end_journal(journal_, unit_);
+    return true;
+}
+
+bool AtomicSave::commit() {
+    if (failed_) return false;
+    if (journal_) return commit_journaled();
+    return place_all() && synced();
+}
+
 AtomicSave::~AtomicSave() {
-    char tmp[MAX_PATH + 8];
-    for (int i = placed_; i < count_; i++)
-        if (tmp_name(paths_[i], tmp, sizeof tmp)) std::remove(tmp);
+    char tmp[SaveUnit::MAX_PATH + 8];
+    for (int i = placed_; i < unit_.count; i++)
+        if (suffixed(unit_.paths[i], ".tmp", tmp, sizeof tmp)) std::remove(tmp);
 }
 
 bool write_int_lines(const char* path, const int* v, int n) {

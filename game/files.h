@@ -22,19 +22,40 @@ void close_stream(FILE*& fp);
 // to disk; only when every file of the unit is complete are they renamed over
 // the old ones, in the order they were begun, and their folders synced. Any
 // failure before the renames leaves every old file as it was and removes the
-// unit's temporary files, so a kill can only fall between two renames. Every
-// failure prints one line on stderr, "cannot write PATH: REASON". A temporary
-// file left over by a killed save is replaced by the next save of its file;
-// nothing ever reads one.
+// unit's temporary files. Every failure prints one line on stderr,
+// "cannot write PATH: REASON". A temporary file left over by a killed save is
+// replaced by the next save of its file; nothing ever reads one.
+//
+// A unit with a journal is one unit on disk too, whatever cuts it off. Before
+// its first rename each old file is kept as "<path>.old" (a second link to
+// it) and the journal, the list of the unit's files, is written atomically
+// and synced. A rename that fails marks the journal "back", and every file
+// that was renamed gets its old version back; a kill at any point leaves the
+// journal for finish_save, which the next start runs. The .old files and the
+// journal go when the unit is over, either way.
+using KnownPath = bool (*)(const char* path);
+
+// The files of a unit and whether each had an old version kept.
+struct SaveUnit {
+    static const int MAX_FILES = 32;
+    static const int MAX_PATH = 240;
+    char paths[MAX_FILES][MAX_PATH] = {};
+    bool had_old[MAX_FILES] = {};
+    int count = 0;
+};
+
 class AtomicSave {
 public:
     AtomicSave() = default;
+    // A unit journaled in `journal`, whose files are all paths `known` accepts.
+    AtomicSave(const char* journal, KnownPath known) : journal_(journal), known_(known) {}
     AtomicSave(const AtomicSave&) = delete;
     AtomicSave& operator=(const AtomicSave&) = delete;
     ~AtomicSave();  // removes the temporary files that were not renamed
 
     // The next file's temporary file, open for writing; null on failure
-    // (and after any earlier failure of the unit).
+    // (and after any earlier failure of the unit). A journaled unit first
+    // finishes a save of its journal that was cut off.
     FILE* begin(const char* path);
     // Checks every write of the file begun last, flushes, syncs and closes it.
     bool end(FILE* fp);
@@ -44,14 +65,32 @@ public:
     bool commit();
 
 private:
-    static const int MAX_FILES = 32;
-    static const int MAX_PATH = 240;
     bool fail(const char* path, int error);
-    char paths_[MAX_FILES][MAX_PATH] = {};
-    int count_ = 0;   // temporary files made
-    int placed_ = 0;  // of them, renamed into place
+    bool place_all();
+    bool synced();
+    bool commit_journaled();
+    SaveUnit unit_;
+    int placed_ = 0;  // of the files, renamed into place
     bool failed_ = false;
+    const char* journal_ = nullptr;
+    KnownPath known_ = nullptr;
 };
+
+// Finishes a journaled save that a kill, a crash or a power loss cut off:
+// a journal that lists only known paths is rolled forward (every temporary
+// file it names that is still there is renamed over its file) or, when it
+// says "back" or a rename fails, rolled back (every kept old version put
+// back, every file that had none removed); then it is removed. A journal
+// that cannot be read whole, or names any path `known` does not accept,
+// touches nothing and is removed. No journal: nothing to do. false (with the
+// line on stderr) only when an old version could not be put back.
+bool finish_save(const char* journal, KnownPath known);
+
+// Called, when set, before each change a save makes to its folders
+// ("keep", "rename", "restore", "remove"), with the path it changes;
+// a non-zero result is taken as that change's failure reason. Tests use it
+// to stop or fail a save at a chosen step.
+extern int (*save_step_hook)(const char* step, const char* path);
 
 // One file alone as "%d" lines, atomically.
 bool write_int_lines(const char* path, const int* v, int n);

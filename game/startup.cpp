@@ -5,6 +5,7 @@
 #include "game/state.h"
 #include "objects/table.h"
 #include "platform/platform.h"
+#include "rooms/user_maps.h"
 #include <cstdio>
 #include <memory>
 
@@ -75,7 +76,7 @@ int startup(GameState& g) {
     if (OpenPlatform() == -1) return -1;
     SelectDrawTarget(-2);
     AllowWindowResize(1, 1);
-    if (!open_start_streams(g)) return 1;
+    if (!finish_user_map_save() || !open_start_streams(g)) return 1;
     ReadLocalDateTime(g.Date);
     give_start_values(g);
     read_records(g);

@@ -7,6 +7,7 @@
 #include "game/state.h"
 #include "objects/table.h"
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 int user_map_number(int stage) {
@@ -140,10 +141,24 @@ struct MapPath {
     MapPath(UserMapFile kind, int n) { user_map_path(text, sizeof text, kind, n); }
 };
 
+// The save's journal, beside the maps (files.h).
+static const char* const MAP_JOURNAL = "edit/saving.txt";
+
+// One of the 96 map files: all that the journal may name.
+static bool is_user_map_path(const char* path) {
+    for (UserMapFile kind : {UMF_TERRAIN, UMF_UPPER, UMF_SETTINGS, UMF_OBJECTS})
+        for (int n = 0; n < MD_MAPS; n++)
+            if (std::strcmp(path, MapPath(kind, n).text) == 0) return true;
+    return false;
+}
+
+bool finish_user_map_save() { return finish_save(MAP_JOURNAL, is_user_map_path); }
+
 // Every file of the save goes to its temporary file first; only when all are
-// complete are they renamed into place, so a failure keeps the whole old map.
+// complete are they renamed into place, journaled, so a failure or a kill at
+// any point keeps the whole old map or gives the whole new one.
 static bool write_map_files(GameState& g, int n) {
-    AtomicSave save;
+    AtomicSave save(MAP_JOURNAL, is_user_map_path);
     bool ok = put_layer(save, MapPath(UMF_TERRAIN, n).text, g.map) &&
               put_layer(save, MapPath(UMF_UPPER, n).text, g.mcd);
     for (int k = 0; k < MD_MAPS && ok; k++) ok = save.int_lines(MapPath(UMF_SETTINGS, k).text, g.m_d[k], MD_N);

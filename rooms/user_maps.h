@@ -35,6 +35,10 @@ bool read_user_objects(GameState& g, int n);
 // kind's stream reopened on its new file. A failure ends the program with
 // result 1 and a line on stderr; false returned.
 bool save_user_map(GameState& g, int n);
+// At start-up: a save that a kill, a crash or a power loss cut off is
+// finished, so every map is all old or all new. false (with a line on
+// stderr) when an old file could not be put back.
+bool finish_user_map_save();
 
 // A start coordinate of a map's settings as a world position. The editor
 // writes cell centres inside the map; a hand-edited value far outside it is

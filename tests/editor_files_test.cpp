@@ -4,7 +4,6 @@
 #include "objects/table.h"
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <string>
 #include "support/editor_fixture.h"
 #include "support/save_faults.h"
@@ -105,27 +104,6 @@ TEST_F(EditorTest, ASaveThatCannotBeWrittenEndsTheProgram) {
     EXPECT_FALSE(h.step(PAD_1));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot write edit/m_e03.txt: Is a directory\n");
     EXPECT_EQ(g.exit_code, 1);
-}
-
-// Every plain file under edit/, by name, with its content.
-std::map<std::string, std::string> map_files(const HeadlessGame& h) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(h.path("edit")))
-        if (entry.is_regular_file() && !entry.is_symlink())
-            files[entry.path().filename().string()] = read_text(entry.path().string());
-    return files;
-}
-
-// A save changes all four kinds of file of map 3.
-void change_every_kind(GameState& g) {
-    g.map[7][7] = 153;
-    g.mcd[2][2] = -99;
-    for (int k = 0; k < MD_MAPS; k++) g.m_d[k][MD_SPARE] = 1000 + k;
-    g.esw[11] = 1;
-    g.eclass[11] = 316;
-    g.e_x[11] = 5 * 32;
-    g.e_y[11] = 3 * 32;
-    g.econd[11][EC_USES] = 0;
 }
 
 // The last file of the save fails, after all the others are written.
