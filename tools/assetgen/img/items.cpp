@@ -157,11 +157,13 @@ Canvas step_box() {
     return done(c);
 }
 
+// A small tag in the top-right corner, drawn over a good that fills the
+// rest of the cell, so that it hides as little of the good as it can.
 Canvas price_tag() {
     Canvas c = cell();
-    c.poly({18, 2, 30, 2, 30, 12, 24, 16, 18, 12}, hex(0xF8E8A0));
-    c.ellipse(24, 6, 1.5, 1.5, INK);
-    c.rect(21, 9, 6, 1, hex(0xC04040));
+    c.poly({22, 1, 31, 1, 31, 9, 26.5, 12, 22, 9}, hex(0xF8E8A0));
+    c.ellipse(26.5, 4, 1.2, 1.2, INK);
+    c.rect(24, 7, 5, 1, hex(0xC04040));
     return done(c);
 }
 
@@ -395,7 +397,9 @@ Canvas charm(Rgba col) {
 
 // Each cell with the half height of the box it rests on in the world (the
 // smallest box when several classes share it), 0 for a picture drawn as it
-// is: icons, marks, glyphs and things that never rest on a floor.
+// is: icons, marks, glyphs and things that never rest on a floor. The large
+// power item (79) stands as the large point item (89) does, so that the two
+// sit level side by side in the HUD.
 void draw_item_cells(Sheet& chip) {
     struct Entry { int cell; Canvas (*draw)(); int rest; };
     static const Entry TABLE[] = {
@@ -418,7 +422,7 @@ void draw_item_cells(Sheet& chip) {
         {75, [] { Canvas c = cell(); arrow(c, 1, hex(0xF8E040)); return c; }, 0},
         {76, [] { Canvas c = cell(); arrow(c, 2, hex(0xF8E040)); return c; }, 0},
         {77, [] { Canvas c = cell(); arrow(c, 3, hex(0xF8E040)); return c; }, 0},
-        {79, big_power, 0}, {80, [] { return book(hex(0xC83020), 0); }, 0},
+        {79, big_power, 8}, {80, [] { return book(hex(0xC83020), 0); }, 0},
         {81, [] { return book(hex(0x2850B8), 1); }, 0}, {82, [] { return book(hex(0x30944C), 2); }, 0},
         {83, [] { return book(hex(0x8A6030), 3); }, 0}, {84, fire_ball, 0},
         {85, life_icon, 0}, {86, hud_bomb, 0}, {87, big_coil, 0}, {88, money_icon, 0},
