@@ -31,7 +31,8 @@ bool read_user_settings_all(GameState& g);                    // m_d[0..23]
 bool read_user_objects(GameState& g, int n);
 
 // The editor's save: terrain, upper layer, all 24 settings files and the
-// objects, written as one atomic unit (all of them or none), then each
+// objects, written as one journaled unit (all of them or none, also when a
+// kill cuts the save off: see finish_user_map_save), then each
 // kind's stream reopened on its new file. A failure ends the program with
 // result 1 and a line on stderr; false returned.
 bool save_user_map(GameState& g, int n);
