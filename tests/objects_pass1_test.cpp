@@ -158,6 +158,7 @@ TEST_F(Pass1, WeakeningOfArmouredCreatures) {
     struct Row { int cls, hp; bool removed; int kills; } rows[] = {
         {8, 31, false, 0}, {8, 30, false, 1}, {8, 20, false, 1}, {11, 19, false, 0},
         {12, 0, true, 1}, {8, 0, true, 1}, {0, 25, false, 0},
+        {0, 1, false, 0}, {0, 0, true, 1},  // one hit point left survives
     };
     for (auto& r : rows) {
         for (int s = 0; s < OBJ_MAX; s++) g.esw[s] = 0;
@@ -228,6 +229,8 @@ TEST_F(Pass1, CharactersKnockedDown) {
         {52, 21, 5, 51, true, 1},
         {54, 1, 2, 0, true, 0},     // fairies lose their mode
         {54, 1, 0, 0, false, 0},    // at 0 hit points it stays down for good
+        {54, 1, 1, 0, true, 0},
+        {99, 1, 5, 1, true, 0},     // the last character class
         {80, 20, 5, 0, true, 0},    // a figure at its post
         {80, 1, 5, 1, true, 0},
     };
@@ -270,13 +273,21 @@ TEST_F(Pass1, HostileKeeperComesBackNearThePlayer) {
     EXPECT_EQ(r, 20);  // the only open cells with ground below
     EXPECT_EQ(g.esp_y[10], 0.31);
     EXPECT_EQ(sounds().back(), SE_THROW);
-    // at exactly 300 px, friendly, or without hit points: it stays
-    for (int v : {0, 1, 2}) {
-        put(10, 52, v == 0 ? 940 : 941, 512, 0, 0, 8, 14);
-        g.econd[10][EC_HP] = v == 2 ? 0 : 3;
-        g.econd[10][EC_MODE] = v == 1 ? 20 : 51;
-        for (int n = 0; n < 50; n++) pass1_head(g, 10);
-        EXPECT_EQ(g.e_x[10], v == 0 ? 940 : 941) << v;
+    // beyond 300 px across or 220 px up or down (camera (640, 512)),
+    // hostile and with hit points left: it comes back; else it stays
+    struct Row { double x, y; int hp, mode; bool comes; } rows[] = {
+        {940, 512, 3, 51, false}, {340, 512, 3, 51, false}, {339, 512, 3, 51, true},
+        {640, 732, 3, 51, false}, {640, 733, 3, 51, true},  {640, 292, 3, 51, false},
+        {640, 291, 3, 51, true},  {941, 512, 3, 20, false}, {941, 512, 0, 51, false},
+        {941, 512, 1, 51, true},
+    };
+    for (auto& r : rows) {
+        put(10, 52, r.x, r.y, 0, 0, 8, 14);
+        g.econd[10][EC_HP] = r.hp;
+        g.econd[10][EC_MODE] = r.mode;
+        int n = 0;
+        while (n < 500 && g.e_x[10] == r.x && g.e_y[10] == r.y) pass1_head(g, 10), n++;
+        EXPECT_EQ(n < 500, r.comes) << r.x << ", " << r.y << " hp " << r.hp << " mode " << r.mode;
     }
 }
 

@@ -209,12 +209,28 @@ TEST_F(Contacts, DartPushesWithoutHarm) {
     EXPECT_EQ(g().mycd[MC_GLIDE], 600);
     EXPECT_EQ(g().mysp_x, 4.0);
 
-    fresh();
-    g().mycd[MC_INVULN] = 3;
-    s = put(539, 316.0, 380.0, 4, 4);
-    player_contacts(g());
-    EXPECT_EQ(g().esw[s], 1);
-    EXPECT_EQ(g().mysp_x, 0.0);
+    // invulnerable or without lives it passes; one life is enough to be
+    // pushed; a glide of 1..500 counts is cut short
+    struct Case {
+        int invuln, life, glide;
+        bool pushed;
+        int glide_after;
+    } cases[] = {
+        {3, 5, 0, false, 0}, {0, 0, 0, false, 0},   {0, 1, 0, true, 0},     {0, 5, 1, true, 300},
+        {0, 5, 500, true, 300}, {0, 5, 501, true, 501},
+    };
+    for (const Case& c : cases) {
+        fresh();
+        g().mycd[MC_INVULN] = c.invuln;
+        g().mycd[MC_LIFE] = c.life;
+        g().mycd[MC_GLIDE] = c.glide;
+        s = put(539, 316.0, 380.0, 4, 4);
+        player_contacts(g());
+        SCOPED_TRACE(testing::Message() << c.invuln << " " << c.life << " " << c.glide);
+        EXPECT_EQ(g().esw[s], c.pushed ? 0 : 1);
+        EXPECT_EQ(g().mysp_x, c.pushed ? 4.0 : 0.0);
+        EXPECT_EQ(g().mycd[MC_GLIDE], c.glide_after);
+    }
 }
 
 TEST_F(Contacts, ThingsInFlight) {
@@ -230,6 +246,8 @@ TEST_F(Contacts, ThingsInFlight) {
         {"young stone", 125, 11, 324.0, -3.0, 0.0, 0, 0, false, false, false},
         {"slow stone", 125, 30, 324.0, 1.99, 3.99, 0, 0, false, false, false},
         {"stone at 2 across", 125, 30, 324.0, -2.0, 0.0, 0, 0, true, false, false},
+        {"stone at 2 from the left", 125, 30, 316.0, 2.0, 0.0, 0, 0, true, false, false},
+        {"stone rising at 4", 125, 30, 324.0, 0.0, -4.0, 0, 0, true, false, false},
         {"falling stone", 125, 30, 324.0, 0.0, 4.0, 0, 0, true, false, false},
         {"trap arrow", 126, 12, 324.0, -6.0, 0.0, 0, 0, true, true, false},
         {"doll", 148, 30, 324.0, -6.0, 0.0, 0, 0, false, false, false},
@@ -237,6 +255,8 @@ TEST_F(Contacts, ThingsInFlight) {
         {"shield facing it", 125, 30, 324.0, -3.0, 0.0, 100000, 0, false, false, true},
         {"shield, left", 126, 30, 316.0, 3.0, 0.0, 100000, 2, false, false, true},
         {"shield behind", 125, 30, 324.0, -3.0, 0.0, 100000, 2, true, false, false},
+        {"shield, a stone falling straight", 125, 30, 324.0, 0.0, 4.0, 100000, 0, true, false, false},
+        {"shield left, a stone falling straight", 125, 30, 324.0, 0.0, 4.0, 100000, 2, true, false, false},
     };
     for (const Case& c : cases) {
         fresh();
@@ -321,6 +341,8 @@ TEST_F(Contacts, ExplosionBlastsThePlayerAway) {
         {290.0, 343.0, 0, 5, false, 0.0, 0.0, 0},       // d^2 2581
         {350.0, 424.0, 0, 5, false, 0.0, 0.0, 0},       // 50 px: too far
         {330.0, 390.0, 1600, 0, true, -8.0, -8.0, 1600}, // a dead player is blown too
+        {330.0, 390.0, 1500, 0, true, -8.0, -8.0, 1500}, // from the first frame of the death
+        {330.0, 390.0, 1499, 15, true, -8.0, -8.0, 1000},
     };
     for (const Case& c : cases) {
         fresh();
@@ -349,6 +371,9 @@ TEST_F(Contacts, PickupsAndTheirSounds) {
         {232, MC_LIFE, 5, 6, SE_POWER_UP},         {235, MC_EXP, 99, 100, SE_SCORE_ITEM},
         {235, MC_EXP, 100, 100, SE_SCORE_ITEM},    {236, MC_EXP, 80, 100, SE_POWER_UP},
         {236, MC_EXP, 10, 40, SE_POWER_UP},        {250, MC_BOMBS, 5, 5, -1},
+        {229, MC_ROPES, 98, 99, SE_POWER_UP},      {229, MC_ROPES, 99, 99, SE_POWER_UP},
+        {230, MC_BOMBS, 96, 99, SE_POWER_UP},      {231, MC_ROPES, 97, 99, SE_POWER_UP},
+        {232, MC_LIFE, 98, 99, SE_POWER_UP},       {236, MC_EXP, 70, 100, SE_POWER_UP},
     };
     for (const Case& c : cases) {
         fresh();
@@ -437,6 +462,9 @@ TEST_F(Contacts, LevelRewards) {
     } cases[] = {
         {290, CF_LEVELS, 2003001, 2003002, MC_LIFE, 5, 6},
         {290, CF_LEVELS, 2003999, 2003999, MC_LIFE, 99, 99},
+        {290, CF_LEVELS, 2003998, 2003999, MC_LIFE, 98, 99},
+        {291, CF_LEVELS, 2998001, 2999001, MC_BOMBS, 96, 99},
+        {292, CF_LEVELS, 998003001, 999003001, MC_ROPES, 97, 99},
         {291, CF_LEVELS, 2003001, 2004001, MC_BOMBS, 5, 8},
         {291, CF_LEVELS, 2999001, 2999001, MC_BOMBS, 98, 99},
         {292, CF_LEVELS, 2003001, 3003001, MC_ROPES, 5, 8},
@@ -471,6 +499,9 @@ TEST_F(Contacts, PowerRewardSetsThePower) {
         {-850, 1, 5, 100, 6, 999},
         {-998, 0, 1999, 100, 1999, 999},  // the level stays at 999, the power at most 999
         {-998, 0, 95, 100, 96, 999},
+        {-998, 0, 998, 100, 999, 999},
+        {-998, 0, 89, 100, 90, 999},      // 90 levels give exactly 1000: held at 999
+        {-998, 0, 88, 100, 89, 990},
     };
     for (const Case& c : cases) {
         fresh(c.stage);
@@ -501,6 +532,11 @@ TEST_F(Contacts, PowerPickupCaps) {
         {233, 700, 0, 5, 995, 1005, SE_POWER_UP},             // test play of a user map
         {233, -850, 0, 5, 400, 410, SE_POWER_UP},
         {234, -10, 1, 5, 10, 999, SE_SCORE_ITEM},  // debug mode: full
+        {233, 100, 0, 5, 295, 300, SE_POWER_UP},
+        {233, 200, 0, 5, 995, 1005, SE_POWER_UP},
+        {233, -1, 0, 5, 995, 1005, SE_POWER_UP},
+        {233, 1, 0, 5, 140, 150, SE_POWER_UP},     // reaches the cap exactly
+        {233, 101, 0, 5, 290, 300, SE_POWER_UP},
     };
     for (const Case& c : cases) {
         fresh(c.stage);
