@@ -140,7 +140,10 @@ static void run_frames(const PlayOptions& o, GameState& g, PlayResult& r) {
         if (!more) {
             r.game_ended = true;
             r.exit_code = g.exit_code;
+            // A failure leaves as the program does, without the shut-down,
+            // but the window and renderer are let go of all the same.
             if (g.exit_code == 0) shutdown(g);
+            else ClosePlatform();
             return;
         }
         save_shots(o, i, r);
