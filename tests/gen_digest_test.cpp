@@ -157,7 +157,7 @@ TEST_F(GenDigest, EveryFloorOfTheNetAsStored) {
     if (changed.size() > 25) report += "\n  and " + std::to_string(changed.size() - 25) + " more";
     EXPECT_TRUE(changed.empty()) << changed.size() << " of " << now.size() << " floors differ from "
                                  << table_path() << report
-                                 << "\nBuild one with build_floor(FloorSpec{stage, seed, diff, char, chaos}) to look.";
+                                 << "\nTo look at one: build_floor(FloorSpec{stage, seed, diff, char, chaos}) and floor_picture.";
 }
 
 // What the net is for: between them its floors hold every rival figure, the

@@ -98,21 +98,35 @@ GameState& tracer_room(int floor_row) {
     return g;
 }
 
-// Draws 0..11 are the four layers' gap column, gap length and direction;
-// the gaps go to column 39, one cell wide. From draw 12 on the walker of the
-// last layer draws RandomUpTo(8) once a step, from the step it lands in. A
-// draw of 8 never digs; the direction draws answer 1 (leftward) but the
-// scripted ones.
-void run_tracer(GameState& g, const std::vector<std::pair<long, int>>& answers) {
+// When the walker drops straight through the first three layers, draws
+// 0..11 are the four layers' gap column, gap length and direction; the gaps
+// go to column 39, one cell wide. From draw 12 on the walker of the last
+// layer draws RandomUpTo(8) once a step, from the step it lands in. A draw
+// of 8 never digs; the direction draws answer 1 (leftward) but the scripted
+// ones.
+void run_tracer(GameState& g, const std::vector<std::pair<long, int>>& answers, bool drops = true) {
     every_draw(8);
-    for (long gap : {0, 3, 6, 9}) HeadlessScriptDraws(gap, {38, 0});
+    for (long gap : {0, 3, 6, 9})
+        if (drops) HeadlessScriptDraws(gap, {38, 0});
     for (const auto& a : answers) HeadlessScriptDraws(a.first, {a.second});
     HeadlessDrawLogEnable(true);
     gen_main_path(g);
     const std::vector<HeadlessDraw>& d = HeadlessDraws();
     bool laid_out = d.size() > 12 && d[11].n == 1 && d[12].n == 8;
     HeadlessDrawLogEnable(false);
-    if (!laid_out) ADD_FAILURE() << "the tracer's draws no longer fall where the test scripts them";
+    if (drops && !laid_out) ADD_FAILURE() << "the tracer's draws no longer fall where the test scripts them";
+}
+
+// The first layer's gap, one cell wide, through a floor in row 9 under the
+// walker at column 20: its column is RandomUpTo(38) + 1, one further right
+// when that is the walker's column. The outcome is the opened column.
+int gap_column(int answer) {
+    GameState& g = tracer_room(32);
+    for (int x = 1; x <= 40; x++) g.map[x][9] = 1;
+    run_tracer(g, {{0, answer}}, false);
+    for (int x = 1; x <= 40; x++)
+        if (g.map[x][9] == 0) return x;
+    return -1;
 }
 
 // Dig down: RandomUpTo(8) is 0, the walker on row 31 or above and at step 10
@@ -294,6 +308,8 @@ std::vector<Turn> turns() {
          [](int v) { return tracer_dug(31, v, 0); }, 10, 9, 1, 0},
         {"TracerDigRow", "the tracer digs down from row 31 or above",
          [](int v) { return tracer_dug(v, 10, 0); }, 31, 32, 1, 0},
+        {"GapBesideTheWalker", "a layer's gap starts right of the walker when its column draw names the walker's",
+         gap_column, 19, 18, 21, 19},
         {"TracerDirection", "a layer's walk heads right when RandomUpTo(1) is 0", tracer_went_left, 0, 1, 0, 1},
         {"TracerStepUpOne", "the tracer steps up one cell from row F - 7", tracer_climbs_one, 26, 25, 1, 0},
         {"TracerStepUpTwo", "the tracer steps up two cells from row F - 6", tracer_climbs_two, 27, 26, 1, 0},
