@@ -64,11 +64,13 @@ TEST(ItemsOnBox, EveryItemPlatformAndTrapRestsOnItsBox) {
     }
 }
 
-// The highest lit row above the floor's top edge (screen row 368 with the
-// camera at (320, 240)) over the middle of a floor row of the code, its
-// front tiles drawn alone.
+// A floor row of blocks; with the camera at (320, 240) the screen shows the
+// world one to one, so its top edge is screen row FLOOR_TOP.
+const int FLOOR_ROW = 12, FLOOR_TOP = 32 * FLOOR_ROW - 16;
+
+// The highest lit row above the floor's top edge over the middle of a floor
+// of the code, its front tiles drawn alone.
 int trim_top(GameState& g, int code) {
-    const int FLOOR_ROW = 12, FLOOR_TOP = 32 * FLOOR_ROW - 16;
     for (int x = 0; x < MAP_W; x++)
         for (int y = 0; y < MAP_H; y++) g.map[x][y] = y == FLOOR_ROW && x >= 4 && x <= 16 ? code : 0;
     g.scene = SCENE_PLAY;
@@ -85,7 +87,7 @@ int trim_top(GameState& g, int code) {
 TEST(ItemsOnBox, FloorTrimsReachOnlyAFewPixelsAboveTheFloor) {
     HeadlessGame hg;
     ASSERT_EQ(hg.start(), 0);
-    const int FLOOR_TOP = 368, MOST = 4;
+    const int MOST = 4;   // px the trim may reach above the floor
     for (int code : {1, 11, 21}) {   // earth, forest, ice
         int top = trim_top(*hg.g, code);
         EXPECT_LE(FLOOR_TOP - top, MOST) << "floor code " << code;
