@@ -106,13 +106,15 @@ double landing(Fall f, int rows) {
 }
 
 // What the player knows. Ropes and bombs are the room's: a rope is thrown up
-// (ROPE) or let down from a hang (HANG), a bomb placed where the player stands.
-enum { LEDGE = 1, LADDER = 2, ROPE = 4, HANG = 8, BOMB = 16, JUMP = 32, EVERY_MOVE = 63 };
+// (ROPE) or let down from a hang (HANG: walked over an edge with down held,
+// and the rope let down from there), a bomb placed where the player stands.
+// DROP lets go of a hang with down and jump.
+enum { LEDGE = 1, LADDER = 2, ROPE = 4, HANG = 8, BOMB = 16, JUMP = 32, DROP = 64, EVERY_MOVE = 127 };
 struct Moves {
-    int known = JUMP | LEDGE | LADDER | HANG;
+    int known = JUMP | LEDGE | LADDER | HANG | DROP;
     int ropes = 0, bombs = 0;
     std::vector<std::pair<int, int>> spikes;  // cells where spikes pointing up lie
-    bool knows(int move) const { return (known & move) != 0; }
+    bool knows(int moves) const { return (known & moves) == moves; }
     bool spike(int x, int y) const {
         for (auto& c : spikes) if (c.first == x && c.second == y) return true;
         return false;
@@ -187,7 +189,7 @@ struct Walker {
             for (int d : {-1, 1}) {
                 fall(x + d, y, WALK_OFF, y);
                 // over the edge with down held, hanging, then dropped
-                if (mv.knows(HANG) && open(m, x + d, y) && open(m, x + d, y + 1)) fall(x + d, y + 1, HANG_DROP, y);
+                if (mv.knows(HANG | DROP) && open(m, x + d, y) && open(m, x + d, y + 1)) fall(x + d, y + 1, HANG_DROP, y);
             }
             jumps(x, y);
             ledges(x, y);
@@ -431,30 +433,42 @@ TEST(RoomMaps, PracticeStage) {
     EXPECT_EQ(c.bombs, 1);
 }
 
-// Each lesson stands where its move is needed: from the lesson's sign, the
-// place after it is out of reach for a player who knows only what the
-// lessons before taught, and in reach once the lesson's move is known. The
-// spikes want the hang although it was taught at the shaft: without it,
-// every other move lands on them too fast.
+// The lessons in the order of their signs, each with the move it teaches (0
+// for none the map needs: walking, looking down, fighting, the stone) and the
+// ropes and bombs its own way on spends. The way back follows the last.
+struct Lesson { int sign, taught, ropes, bombs; };
+const Lesson LESSONS[] = {
+    {-1101, 0, 0, 0},     {-1102, JUMP, 0, 0},   {-1103, LEDGE, 0, 0}, {-1104, LADDER, 0, 0},
+    {-1105, ROPE, 1, 0},  {-1106, 0, 0, 0},      {-1107, HANG, 1, 0},  {-1108, BOMB, 0, 1},
+    {-1109, 0, 0, 0},     {-1110, 0, 0, 0},      {-1111, 0, 0, 0},     {-1112, DROP, 0, 0},
+    {-1113, 0, 0, 0},
+};
+const int WAY_BACK = -511;
+
+// Each lesson stands where its move is needed. From the lesson's sign, with
+// only the moves the signs before it taught and the tools its own way on
+// spends, the next sign (after the last, the way back) is out of reach; once
+// the lesson's move is known it is in reach. A move taught later is never
+// known before its sign: the rope down the shaft is reached without the drop
+// from a hang that the spikes teach. (A rope let down over the spikes would
+// also do; the drop needs none.)
 TEST(RoomMaps, PracticeLessonsStandWhereTheirMovesAreNeeded) {
     Map m = load("rensyuu.txt");
-    const int before_ladder = JUMP | LEDGE, before_rope = before_ladder | LADDER;
-    struct Lesson { int sign, taught, known, next; } lessons[] = {
-        {-1102, JUMP, 0, -1103},                                  // a step of one
-        {-1103, LEDGE, JUMP, -1104},                              // a step of two
-        {-1104, LADDER, before_ladder, -1105},                    // a hole in the ceiling
-        {-1105, ROPE, before_rope, -1106},                        // a wall five high
-        {-1107, HANG, before_rope | ROPE, -1108},                 // a shaft nine deep
-        {-1108, BOMB, EVERY_MOVE & ~BOMB, -1109},                 // a wall across the way
-        {-1112, HANG, EVERY_MOVE & ~HANG, -1113},                 // spikes under the edge
-    };
-    for (const Lesson& l : lessons) {
+    int known = 0;
+    const int n = sizeof LESSONS / sizeof LESSONS[0];
+    for (int i = 0; i < n; i++) {
+        const Lesson& l = LESSONS[i];
         SCOPED_TRACE(l.sign);
         auto [sx, sy] = cell_with(m, l.sign);
-        auto [nx, ny] = cell_with(m, l.next);
-        EXPECT_FALSE(cross(m, sx, sy, practice_moves(m, l.known)).r.at[nx][ny]);
-        EXPECT_TRUE(cross(m, sx, sy, practice_moves(m, l.known | l.taught)).r.at[nx][ny]);
+        auto [nx, ny] = cell_with(m, i + 1 < n ? LESSONS[i + 1].sign : WAY_BACK);
+        Moves mv = practice_moves(m, known);
+        mv.ropes = l.ropes;
+        mv.bombs = l.bombs;
+        if (l.taught != 0) { EXPECT_FALSE(cross(m, sx, sy, mv).r.at[nx][ny]); }
+        mv.known = known |= l.taught;
+        EXPECT_TRUE(cross(m, sx, sy, mv).r.at[nx][ny]);
     }
+    EXPECT_EQ(known, EVERY_MOVE);
 }
 
 TEST(RoomMaps, LastFloor) {

@@ -88,6 +88,8 @@ TEST_F(RoomWalk, TitleRoomDoorsAndTheWayOutThroughTheTop) {
 
 enum { DOWN = 0x01 };
 
+const int SHAFT_COLUMN = 39, SHAFT_FOOT_ROW = 17;  // the floor under the shaft
+
 struct PracticeWalk : RoomWalk {
     std::set<int> signs;  // every sign code the player has stood on
 
@@ -168,14 +170,36 @@ struct PracticeWalk : RoomWalk {
         ASSERT_EQ(g().map[c][r], TILE_ROPE);
     }
     int life() { return g().mycd[MC_LIFE]; }
+    // The screen row of the top of the floor at the foot of the shaft.
+    int shaft_foot_y() { return (int)(240 - g().cam_y + 32 * SHAFT_FOOT_ROW - 16); }
+    // One more frame looking down: the floor cell at the shaft's foot is
+    // drawn with its top above the sign's text bar.
+    void look_down_frame_shows_the_shaft_foot() {
+        std::vector<std::string> log = game.logged_step(DOWN);
+        int x = (int)(320 - g().cam_x + 32 * SHAFT_COLUMN - 16), y = shaft_foot_y();
+        EXPECT_EQ(g().sign_code, -1106);
+        const std::string floor = "DrawImage " + std::to_string(x) + " " + std::to_string(y) + " ";
+        int bar_top = -1;
+        bool drawn = false;
+        for (const std::string& line : log) {
+            drawn = drawn || line.rfind(floor, 0) == 0;
+            if (line.rfind("DrawRectangle 0 ", 0) == 0 && line.find(" 640 ") != std::string::npos)
+                bar_top = std::stoi(line.substr(16));
+        }
+        EXPECT_TRUE(drawn) << floor;
+        EXPECT_EQ(bar_top, 420);
+        EXPECT_LT(y, bar_top);
+    }
 };
 
 // The practice stage crossed with real frames from its door to the way back,
 // each obstacle passed with the move its lesson teaches: a hop up the step,
 // a grab of the high step's edge, the ladder, a rope thrown up out of the
-// pit, a look down the shaft, a hang from its edge with a rope let down, a
-// bomb for the wall, the walkers and the stone, and a hang and drop over the
-// spikes. The player arrives at the way back unhurt, with two ropes and one
+// pit, a look down the shaft from the well beside it (its foot seen above the
+// sign's text bar), a hang from the shaft's edge with a rope let down, back
+// up and onto the rope with up held, a bomb for the wall, the walkers and the
+// stone, and a hang and drop over the spikes. No move is used before its
+// lesson. The player arrives at the way back unhurt, with two ropes and one
 // bomb spent, having read every lesson.
 TEST_F(PracticeWalk, CrossedFromItsDoorToTheWayBackWithTheLessonsMoves) {
     arrive();
@@ -217,22 +241,38 @@ TEST_F(PracticeWalk, CrossedFromItsDoorToTheWayBackWithTheLessonsMoves) {
     EXPECT_EQ(g().my_cy, 3);
     EXPECT_GE(g().my_cx, 25);
 
-    go(28);                                    // down onto the shaft's edge
-    settle();
-    go(32);
+    go(31);                                    // two steps down
     settle();
     EXPECT_EQ(g().my_cy, 7);
-    const double shaft_floor = 32 * 17 - 16;   // the top of the floor at the shaft's foot
-    EXPECT_LE(g().cam_y + 240, shaft_floor);   // below the picture
-    for (int i = 0; i < 200 && g().cam_y + 240 <= shaft_floor; i++) press(DOWN);  // looking down
-    EXPECT_GT(g().cam_y + 240, shaft_floor);   // in it
+    go(32);
+    press(RIGHT, 12);                          // over the edge, into the well
+    settle(RIGHT);
+    EXPECT_EQ(g().my_cx, 33);
+    EXPECT_EQ(g().my_cy, 10);
+    EXPECT_EQ(g().sign_code, -1106);
+    EXPECT_GE(shaft_foot_y(), 480);            // the shaft's foot is below the picture
+    press(DOWN, 200);                          // looking down
+    look_down_frame_shows_the_shaft_foot();
+    press(JUMP | RIGHT);                       // out of the well: a step of two...
+    for (int i = 0; i < 60 && !hanging(); i++) press(RIGHT);
+    ASSERT_TRUE(hanging());
+    press(UP);
+    settle();
+    EXPECT_EQ(g().my_cy, 8);
+    hop(RIGHT);                                // ...and one, up to the shaft's edge
+    EXPECT_EQ(g().my_cy, 7);
+    go(38);
+    settle();
     hang(RIGHT);
-    EXPECT_EQ(g().my_x, 32 * 33 - 8);
+    EXPECT_EQ(g().my_x, 32 * SHAFT_COLUMN - 8);
     press(B1);                                 // a rope let down from the hang
     EXPECT_EQ(g().mycd[MC_ROPES], 3);
-    rope_down_to(33, 15);
-    press(DOWN | JUMP);                        // off the edge, onto the rope
-    press(UP, 3);
+    rope_down_to(SHAFT_COLUMN, 14);
+    press(UP);                                 // back up onto the edge
+    settle();
+    EXPECT_EQ(g().my_cy, 7);
+    press(RIGHT | UP);                         // onto the rope beside it, as onto a ladder
+    ASSERT_TRUE(climbing());
     climb(DOWN);
     settle();
     EXPECT_EQ(g().my_cy, 16);
@@ -283,7 +323,7 @@ TEST_F(PracticeWalk, ItsDropsHurtWithoutTheLessonsMoves) {
     g().stage = STAGE_PRACTICE;
     struct Drop { int c, r, dir; bool hang, spikes; int life; } drops[] = {
         {10, 15, LEFT, false, true, 5 - 10}, {10, 15, LEFT, true, true, 5},
-        {32, 7, RIGHT, false, false, 5 - 1}, {32, 7, RIGHT, true, false, 5 - 1},
+        {38, 7, RIGHT, false, false, 5 - 1}, {38, 7, RIGHT, true, false, 5 - 1},
     };
     for (const Drop& d : drops) {
         SCOPED_TRACE(d.c * 10 + d.hang);

@@ -133,8 +133,12 @@ MAKE = dict(legend={}, rows=[
 # ---- practice stage: each lesson stands where its move is needed to go on.
 # From the start (column 3, row 8) to the right: a step of one (jump), a step
 # of two (grab the edge), a ladder up through a hole in the ceiling, a drop
-# into a pit whose far wall is five high (throw a rope up), then the edge of
-# a shaft nine deep (look down; hang from the edge and let a rope down).
+# into a pit whose far wall is five high (throw a rope up), then two steps
+# down into a well beside a shaft nine deep: from the well's floor, three rows
+# below the shaft's edge, looking down shows the shaft's foot above the sign's
+# text bar. Out of the well by a step of two and a step of one onto the edge:
+# hang from it, let a rope down, climb back and step onto the rope with up
+# held, as onto a ladder.
 # From the shaft's foot to the left: a breakable wall across the corridor
 # (bomb), the two walkers and the stone, a raised step whose edge stands over
 # the spikes under a low ceiling (hang, then drop), and the way back.
@@ -144,24 +148,24 @@ PRACTICE = dict(legend={
     'g': -1107, 'i': -1108, 'j': -1109, 'k': -1110, 'l': -1111, 'm': -1112,
     'n': -1113, 'E': -511,
 }, rows=[
-    "###################################",
-    "#.................................#",
-    "#.............H...................#",
-    "#..........###H######.............#",
-    "#.............H######....###......#",
-    "#............dH######....###......#",
-    "#.........###########....###......#",
-    "#........C###########....###..fg..#",
-    "#...a.b##############.e..########.#",
-    "#################################.#",
-    "#################################.#",
-    "#################################.#",
-    "#################################.#",
-    "#########..................=......#",
-    "#########..................=......#",
-    "#..........m...............=......#",
-    "#.E.n....####.l....k....j..=...i..#",
-    "###################################",
+    "#########################################",
+    "#.......................................#",
+    "#.............H.........................#",
+    "#..........###H######...................#",
+    "#.............H######....###............#",
+    "#............dH######....###............#",
+    "#.........###########....#####..........#",
+    "#........C###########....#####.......g..#",
+    "#...a.b##############.e..#######...####.#",
+    "################################..#####.#",
+    "################################.f#####.#",
+    "#######################################.#",
+    "#######################################.#",
+    "#########..................=............#",
+    "#########..................=............#",
+    "#..........m...............=............#",
+    "#.E.n....####.l....k....j..=...i........#",
+    "#########################################",
 ])
 
 
