@@ -27,7 +27,8 @@ for board in range(9):
         score[120 * board + 20 * category] = 5959
 write("data/sys/score.txt", lines(score))
 
-# An empty user map: a hard border, the exit at the right, the start at the left.
+# An empty user map: a hard border, the exit at the right and the start at the
+# left, both on the lowest open row, so they stand on the border's floor.
 START_C, START_R = 2, 32
 EXIT_C, EXIT_R = 39, 32
 
