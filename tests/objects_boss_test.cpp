@@ -180,14 +180,14 @@ TEST_F(Boss, InactiveWithoutHitPointsOrWithAnUnknownPhase) {
         EXPECT_EQ(g().esp_x[B], 0.0);
         EXPECT_EQ(count(602) + count(563), 0);
     }
-    reset(1);  // one hit point left: still acting
-    cycle(1, 1);
-    EXPECT_NE(g().esp_x[B], 0.0);
     // Other classes are left alone.
     g().eclass[B] = 48;
     g().econd[B][EC_SUB] = 0;
     cycle(1, 1);
     EXPECT_EQ(g().esp_x[B], 0.0);
+    reset(1);  // one hit point left: still acting
+    cycle(1, 1);
+    EXPECT_NE(g().esp_x[B], 0.0);
 }
 
 }  // namespace
