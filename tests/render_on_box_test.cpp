@@ -72,6 +72,8 @@ const std::vector<Row> ROWS = {
     {{82, ON_FLOOR, 8, 13}, false},
     {{83, ON_FLOOR, 8, 13}, false},
     {{84, ON_FLOOR, 8, 13}, false},
+    // the doll walking
+    {{348, ON_FLOOR}, false},
     // items rows: add below
 };
 

@@ -1,6 +1,7 @@
 // The five playable characters, the two keepers, the four fairies, the doll
 // and the sheet of their lying, hanging, crouching and looking-up poses.
 #include "figure.h"
+#include "fit_items.h"
 #include "parts.h"
 #include "sheet.h"
 
@@ -33,14 +34,29 @@ const Person PEOPLE[] = {
 // The doll: small, golden hair, red dress, a big bow.
 const Look DOLL = {hex(0xF8D060), hex(0xD02838), WHITE, hex(0xF8F0F0), HAIR_BOB, HEAD_RIBBON, hex(0xE02848), true, false, {}, 0.62, false};
 
-// Cells of a character sheet: 0-3 climbing, 4-7 and 8-11 walking, the rest standing.
-void fill_sheet(Sheet& s, const Look& l) {
+// Cells of a character sheet: 0-3 climbing, 4-7 and 8-11 walking, the rest
+// standing; every cell moved down by dy.
+void fill_sheet(Sheet& s, const Look& l, int dy = 0) {
     int n = s.layout->count;
     for (int k = 0; k < n; k++) {
-        if (k < 4) s.put(k, draw_figure(l, POSE_CLIMB, k));
-        else if (k < 12) s.put(k, draw_figure(l, POSE_WALK, k & 3));
-        else if (k < 16) s.put(k, draw_figure(l, POSE_STAND, 0));
+        if (k < 4) s.put(k, moved(draw_figure(l, POSE_CLIMB, k), 0, dy));
+        else if (k < 12) s.put(k, moved(draw_figure(l, POSE_WALK, k & 3), 0, dy));
+        else if (k < 16) s.put(k, moved(draw_figure(l, POSE_STAND, 0), 0, dy));
     }
+}
+
+// The doll walks on a box of half height 8: its walking cycle stands on the
+// box's last row. Every cell moves by the same amount, so the doll held in
+// the hands, facing either way, keeps one height.
+const int DOLL_HALF_H = 8;
+
+void fill_doll(Sheet& s) {
+    int lowest = -1;
+    for (int f = 0; f < 4; f++) {
+        LitBox b = lit_box(draw_figure(DOLL, POSE_WALK, f));
+        if (b.bottom > lowest) lowest = b.bottom;
+    }
+    fill_sheet(s, DOLL, s.cell_h() / 2 + DOLL_HALF_H - 1 - lowest);
 }
 
 }  // namespace
@@ -60,7 +76,7 @@ bool make_characters(const std::string& out) {
         etc.put(p.etc_lying, draw_figure(p.look, POSE_LIE, 0));
     }
     Sheet doll("doll.bmp");
-    fill_sheet(doll, DOLL);
+    fill_doll(doll);
     ok = doll.save(out) && ok;
     return etc.save(out) && ok;
 }
