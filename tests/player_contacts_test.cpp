@@ -528,6 +528,7 @@ TEST_F(Contacts, PowerPickupCaps) {
         {233, 99, 0, 95, 995, 999, SE_POWER_UP},   // the level's power is at most 999
         {233, 101, 0, 5, 295, 300, SE_POWER_UP},   // chaos floors: 300
         {234, 199, 0, 5, 200, 201, SE_SCORE_ITEM},
+        {233, 199, 0, 5, 295, 300, SE_POWER_UP},   // the last chaos id is held too
         {233, STAGE_PRACTICE, 0, 5, 995, 1005, SE_POWER_UP},  // not held
         {233, 700, 0, 5, 995, 1005, SE_POWER_UP},             // test play of a user map
         {233, -850, 0, 5, 400, 410, SE_POWER_UP},
