@@ -160,6 +160,20 @@ TEST_F(Boss, BigBallBySizeAlongTheAim) {
     }
 }
 
+// One life is enough for the whole cycle; a second phase at 15 hit points
+// (from a map's data) throws no ball.
+TEST_F(Boss, OneLifeAndFifteenHitPointsAreTheEdges) {
+    reset(30);
+    g().mycd[MC_LIFE] = 1;
+    cycle(60, 210);
+    EXPECT_EQ(count(602), 30);
+    EXPECT_EQ(count(563), 2 * 12);  // the rings of frames 203 and 209
+    EXPECT_EQ(count_sound(sounds(), SE_BOSS_STOP), 1);
+    reset(15, 1);
+    cycle(200, 210);
+    EXPECT_EQ(count(564), 0);
+}
+
 TEST_F(Boss, WithoutLivesItOnlyDashesAndStops) {
     reset(14);
     g().mycd[MC_LIFE] = 0;

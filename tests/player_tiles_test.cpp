@@ -141,18 +141,22 @@ TEST_F(Tiles, HeadBumpsAndPlacedBlocks) {
 // A spring crate at (10, 13), top edge y 400.
 TEST_F(Tiles, SpringThrowsThePlayerUp) {
     struct Case {
-        double y;
+        double x, y;
         int climb, code;
         bool springs;
     } cases[] = {
-        {386.0, 0, 171, true},   // standing on it
-        {384.1, 0, 172, true},   // feet at 398.1
-        {384.0, 0, 171, false},  // feet at 398: not below 32j - 18
-        {386.0, 1, 171, false},  // climbing
-        {386.0, 0, 170, false},
+        {320.0, 386.0, 0, 171, true},   // standing on it
+        {320.0, 384.1, 0, 172, true},   // feet at 398.1
+        {320.0, 384.0, 0, 171, false},  // feet at 398: not below 32j - 18
+        {320.0, 386.0, 1, 171, false},  // climbing
+        {320.0, 386.0, 0, 170, false},
+        {296.5, 386.0, 0, 171, true},   // the box's edges overlap the cell's (304..336)
+        {296.0, 386.0, 0, 171, false},
+        {343.5, 386.0, 0, 171, true},
+        {344.0, 386.0, 0, 171, false},
     };
     for (const Case& c : cases) {
-        place(320.0, c.y, 1);
+        place(c.x, c.y, 1);
         g().map[10][13] = c.code;
         g().mysp_y = 1.0;
         g().mycd[MC_CLIMB] = c.climb;
@@ -267,6 +271,9 @@ TEST_F(Tiles, ArrowCratesFireOnceAtAFastOrHangingPlayer) {
         {153, 400.0, 2.0, 0.31, true, 151, 352.0, 6.0},
         {154, 400.0, 0.0, 0.0, true, 152, 352.0, 6.0},    // hanging, still
         {153, 400.0, 1.4, 0.31, false, 153, 0.0, 0.0},    // walking slowly
+        {153, 400.0, 1.5, 0.31, true, 151, 352.0, 6.0},   // fast from 1.5
+        {155, 240.0, -1.5, 0.31, true, 151, 288.0, -6.0},
+        {155, 240.0, -1.49, 0.31, false, 155, 0.0, 0.0},
         {153, 504.0, 2.0, 0.31, false, 153, 0.0, 0.0},    // box edge at 496
         {153, 503.9, 2.0, 0.31, true, 151, 352.0, 6.0},
         {155, 240.0, -2.0, 0.31, true, 151, 288.0, -6.0},
@@ -349,6 +356,18 @@ TEST_F(Tiles, NestReleasesThreeDashersAtAFastPlayer) {
     g().map[10][12] = TILE_NEST;
     player_tile_contacts(g());
     EXPECT_EQ(g().map[10][12], TILE_NEST);  // standing still
+    for (double sp : {1.49, -1.49}) {
+        g().mysp_y = sp;
+        player_tile_contacts(g());
+        EXPECT_EQ(g().map[10][12], TILE_NEST) << sp;
+    }
+    place(350.0, 384.0, 1);  // falling at 1.5 is fast enough
+    g().map[10][12] = TILE_NEST;
+    g().mysp_y = 1.5;
+    player_tile_contacts(g());
+    EXPECT_EQ(g().map[10][12], TILE_NEST_SPENT);
+    place(350.0, 384.0, 1);
+    g().map[10][12] = TILE_NEST;
     g().mysp_y = -1.5;
     player_tile_contacts(g());
     EXPECT_EQ(g().map[10][12], TILE_NEST_SPENT);
