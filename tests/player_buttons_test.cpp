@@ -502,6 +502,7 @@ TEST_F(Buttons, JumpPermissionTable) {
         {1.0, 0, 7, 0, 0, 0, 0, 0, 0, -6.4, "riding"},
         {1.0, 0, 7, 0, 0, 0, 0, 0, 3, -5.0, "riding, fourth character"},
         {1.0, 0, -7, 0, 0, 0, 0, 0, 0, 1.0, "dropped through"},
+        {1.0, 0, 1, 0, 0, 0, 0, 0, 0, -6.4, "riding the platform in slot 1"},
         {1.0, 0, 0, 1, 0, 0, 0, 0, 0, -6.0, "in water"},
         {1.0, 0, 0, 0, 1, 0, 0, 0, 0, -6.0, "debug"},
         {1.0, 0, 0, 0, 0, 10000000, 1, 0, 0, -6.0, "hat, one jump made"},
@@ -569,6 +570,12 @@ TEST_F(Buttons, Drops) {
     jump_chain(g());
     EXPECT_EQ(g().mycd[MC_RIDE], -12);
     EXPECT_EQ(g().mysp_y, 0.01);
+
+    place(320.0, 384.0, 1);  // down pressed this frame, the platform in slot 1
+    g().mycd[MC_RIDE] = 1;
+    keys(0, 1, 0, 0, 0, 1);
+    jump_chain(g());
+    EXPECT_EQ(g().mycd[MC_RIDE], -1);
 }
 
 TEST_F(Buttons, JumpsDigitClearsOnlyAtRest) {
@@ -578,6 +585,9 @@ TEST_F(Buttons, JumpsDigitClearsOnlyAtRest) {
     jump_chain(g());
     EXPECT_EQ(g().mycd[MC_JUMPS], 32);
     g().mysp_y = 0.0;
+    jump_chain(g());
+    EXPECT_EQ(g().mycd[MC_JUMPS], 30);
+    g().mycd[MC_JUMPS] = 31;
     jump_chain(g());
     EXPECT_EQ(g().mycd[MC_JUMPS], 30);
 }
@@ -592,6 +602,7 @@ TEST_F(Buttons, GlideStart) {
         {5, 1, 1000000, 0, 3, 2.0, 0.31, true}, {5, 0, 0, 0, 3, 1.99, 0.31, false},
         {5, 0, 0, 3, 3, 2.5, 0.31, false},      {5, 0, 0, 0, 0, 2.5, 0.31, false},
         {0, 0, 0, 0, 3, 2.5, 0.31, false},      {5, 0, 0, 0, 3, 2.5, 0.3, false},
+        {1, 0, 0, 0, 3, 2.5, 0.31, true},       {5, 0, 0, 0, 1, 2.5, 0.31, true},
     };
     for (const Case& c : cases) {
         place(320.0, 384.0, 1);
