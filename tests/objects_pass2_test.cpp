@@ -1,6 +1,7 @@
 // Pass 2: horizontal steps, riding and thawing, solid blocks and walls.
 #include "game/state.h"
 #include "objects/objects.h"
+#include "platform/headless.h"
 #include "support/objects_fixture.h"
 
 namespace {
@@ -95,6 +96,30 @@ TEST_F(Wall, ChestsOpenAndJarsBreakOnlyWhenHardEnough) {
         spilled += sets;
     }
     EXPECT_GT(spilled, 0);
+}
+
+// The draw n of a chest or a loot jar struck against the wall decides what
+// spills: both sides of every threshold. A chest draws n first; a jar after
+// the eight draws of its four pieces.
+TEST_F(Wall, WhatAChestOrAJarSpillsByTheDraw) {
+    struct Row { int cls, n, spilled, count; } rows[] = {
+        {118, 0, 230, 1},   {118, 19, 230, 1}, {118, 20, 231, 1}, {118, 39, 231, 1},
+        {118, 40, 201, 5},  {118, 100, 201, 5},
+        {111, 0, 201, 1},   {111, 3, 204, 1},  {111, 4, 320, 1},  {111, 5, 320, 1},
+        {111, 6, 1, 1},     {111, 7, 1, 1},    {111, 8, 0, 0},    {111, 10, 0, 0},
+    };
+    for (auto& r : rows) {
+        for (int s = 0; s < OBJ_MAX; s++) g.esw[s] = 0;
+        put(10, r.cls, 678, 512, 3, 0, 8, 7);
+        HeadlessSeed(1);
+        HeadlessScriptDraws(r.cls == 118 ? 0 : 8, {r.n});
+        object_pass2(g);
+        int gold = count(201) + count(202) + count(203) + count(204);
+        int found = r.spilled == 201 ? gold : r.spilled ? count(r.spilled) : 0;
+        int all = gold + count(230) + count(231) + count(320) + count(1);
+        EXPECT_EQ(found, r.count) << r.cls << " n " << r.n;
+        EXPECT_EQ(all, r.count) << r.cls << " n " << r.n;
+    }
 }
 
 TEST_F(Wall, CrusherStopsWithOrWithoutACrash) {
