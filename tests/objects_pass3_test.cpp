@@ -39,6 +39,17 @@ TEST_F(Pass3, LandingOnAOneWayPlatform) {
     put(10, 125, 640, 505, 0, 3, 8, 7, 0);
     object_pass3(g);
     EXPECT_EQ(g.econd[10][EC_RIDE], 0);
+    // a slow one comes to rest there; from the age of 240 it is 10 again
+    for (auto [age, after] : {std::pair{239, 239}, {240, 10}}) {
+        put(3, 416, 640, 520, 0, 0, 16, 5);
+        put(10, 125, 640, 508, 0, 0.1, 8, 7, 0.31);
+        g.e0_x[10] = 640;
+        g.e0_y[10] = 508;
+        g.etime[10] = age;
+        object_pass3(g);
+        EXPECT_EQ(g.eclass[10], 325) << age;
+        EXPECT_EQ(g.etime[10], after) << age;
+    }
 }
 
 TEST_F(Pass3, RidingAMovingBlock) {
