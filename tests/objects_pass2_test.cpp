@@ -123,16 +123,18 @@ TEST_F(Wall, WhatAChestOrAJarSpillsByTheDraw) {
 }
 
 TEST_F(Wall, CrusherStopsWithOrWithoutACrash) {
-    struct Row { double sp, ac; bool crash; } rows[] = {
-        {3, 0.1, true}, {3, 0, false}, {0.4, 0.1, false},
+    // from the left it stops at 672, from the right at 736
+    struct Row { double sp, ac; bool crash; double x; } rows[] = {
+        {3, 0.1, true, 673},       {3, 0, false, 673},         {0.4, 0.1, false, 673},
+        {-3, 0.1, true, 736.4},    {-0.6, 0.1, false, 736.4},  {-0.7, 0.1, true, 736.4},
     };
     for (auto& r : rows) {
-        put(10, 481, 673, 512, r.sp, 0, 16, 16);
+        put(10, 481, r.x, 512, r.sp, 0, 16, 16);
         g.eac_x[10] = r.ac;
         g.etime[10] = 50;
         sounds();
         object_pass2(g);
-        EXPECT_EQ(g.e_x[10], 672);
+        EXPECT_EQ(g.e_x[10], r.sp > 0 ? 672 : 736) << r.sp;
         EXPECT_EQ(g.esp_x[10], 0);
         EXPECT_EQ(g.eac_x[10], 0);
         EXPECT_EQ(g.etime[10], r.crash ? 100 : 50);
