@@ -25,15 +25,15 @@
 
 namespace {
 
-std::string floor_key(const FloorSpec& s) {
+std::string floor_key(const FloorPick& s) {
     return "stage " + std::to_string(s.stage) + " diff " + std::to_string(s.diff) + " char " +
            std::to_string(s.mychar) + " chaos " + std::to_string(s.chaos_floor) + " seed " + std::to_string(s.seed);
 }
 
 // Floors 1..24 on the four difficulties, three seeds each, the character
 // turning with the seed; chaos floors 0..29 twice and three deep ones.
-std::vector<FloorSpec> net_floors() {
-    std::vector<FloorSpec> out;
+std::vector<FloorPick> net_floors() {
+    std::vector<FloorPick> out;
     for (int stage = 1; stage <= 24; stage++)
         for (int diff = 0; diff <= 3; diff++)
             for (int k = 0; k < 3; k++)
@@ -75,10 +75,10 @@ std::string draws_digest(const std::vector<HeadlessDraw>& draws) {
 }
 
 // The floor as it is entered, through the generator's own call.
-NetLine build_net_floor(GameState& g, const FloorSpec& spec) {
-    GoldenFloor f{floor_key(spec), spec, {}};
+NetLine build_net_floor(GameState& g, const FloorPick& pick) {
+    GoldenFloor f{floor_key(pick), pick, {}};
     golden_entry_state(g, f);
-    HeadlessSeed(spec.seed);
+    HeadlessSeed(pick.seed);
     HeadlessDrawLogEnable(true);
     stage_setup(g);
     stage_setup_extras(g);
@@ -134,9 +134,9 @@ struct GenDigest : ::testing::Test {
 TEST_F(GenDigest, EveryFloorOfTheNetAsStored) {
     std::vector<std::pair<std::string, std::string>> now;
     std::unique_ptr<GameState> gp;
-    for (const FloorSpec& spec : net_floors()) {
+    for (const FloorPick& pick : net_floors()) {
         gp = std::make_unique<GameState>();
-        now.push_back({floor_key(spec), build_net_floor(*gp, spec).text()});
+        now.push_back({floor_key(pick), build_net_floor(*gp, pick).text()});
     }
     if (std::getenv("UPDATE_GOLDEN")) {
         std::string t;
@@ -157,7 +157,7 @@ TEST_F(GenDigest, EveryFloorOfTheNetAsStored) {
     if (changed.size() > 25) report += "\n  and " + std::to_string(changed.size() - 25) + " more";
     EXPECT_TRUE(changed.empty()) << changed.size() << " of " << now.size() << " floors differ from "
                                  << table_path() << report
-                                 << "\nTo look at one: build_floor(FloorSpec{stage, seed, diff, char, chaos}) and floor_picture.";
+                                 << "\nTo look at one: build_floor(FloorPick{stage, seed, diff, char, chaos}) and floor_picture.";
 }
 
 // What the net is for: between them its floors hold every rival figure, the
@@ -166,14 +166,14 @@ TEST_F(GenDigest, TheNetReachesTheRareCases) {
     std::set<int> classes, features;
     int stores = 0;
     auto gp = std::make_unique<GameState>();
-    for (const FloorSpec& spec : net_floors()) {
+    for (const FloorPick& pick : net_floors()) {
         *gp = *std::make_unique<GameState>();
         GameState& g = *gp;
-        build_net_floor(g, spec);
+        build_net_floor(g, pick);
         for (int s = 0; s < OBJ_MAX; s++)
             if (g.esw[s]) classes.insert(g.eclass[s]);
         stores += g.shop_cx != 1 || g.shop_cy != 1;
-        if (spec.stage != 101) continue;
+        if (pick.stage != 101) continue;
         for (int pick : {g.gen_r, g.pick2, g.pick3, g.pick4, g.pick5}) features.insert(pick);
     }
     for (int cls : {81, 82, 83, 84, 348}) EXPECT_TRUE(classes.count(cls)) << "class " << cls;

@@ -26,8 +26,8 @@ std::string joined(const std::vector<std::string>& v) {
 
 // Floors 1..24 on every difficulty and character, and chaos floors from the
 // first to the twentieth.
-std::vector<FloorSpec> many_floors() {
-    std::vector<FloorSpec> out;
+std::vector<FloorPick> many_floors() {
+    std::vector<FloorPick> out;
     for (int stage = 1; stage <= 24; stage++)
         for (int k = 0; k < 8; k++) out.push_back({stage, (uint64_t)(stage * 1000 + k), k % 4, k % 5, 0});
     for (int k = 0; k < 80; k++) out.push_back({101, (uint64_t)(50000 + k), k % 4, k % 5, k % 20});
@@ -36,7 +36,7 @@ std::vector<FloorSpec> many_floors() {
 
 TEST_F(GenFloorTest, EveryFloorKeepsItsProperties) {
     int strict = 0, floors = 0;
-    for (const FloorSpec& f : many_floors()) {
+    for (const FloorPick& f : many_floors()) {
         build_floor(g, f);
         floors++;
         std::string where = "stage " + std::to_string(f.stage) + " seed " + std::to_string(f.seed);
@@ -50,7 +50,7 @@ TEST_F(GenFloorTest, EveryFloorKeepsItsProperties) {
 }
 
 TEST_F(GenFloorTest, OneSeedOneFloor) {
-    for (FloorSpec f : {FloorSpec{3, 11, 1, 0, 0}, FloorSpec{14, 12, 2, 4, 0}, FloorSpec{101, 13, 3, 3, 7}}) {
+    for (FloorPick f : {FloorPick{3, 11, 1, 0, 0}, FloorPick{14, 12, 2, 4, 0}, FloorPick{101, 13, 3, 3, 7}}) {
         fresh();  // the spawn cursor carries over from floor to floor
         build_floor(g, f);
         std::string first = floor_text(g);
@@ -102,7 +102,7 @@ TEST_F(GenFloorTest, AreaReachedCounterOnTheFirstFloorOfAnArea) {
 // table holds: the floor still keeps its properties and no live object is
 // written over.
 TEST_F(GenFloorTest, CrowdedFloorsFillTheTableWithoutOverwriting) {
-    for (FloorSpec f : {FloorSpec{22, 3, 3, 0, 0}, FloorSpec{18, 4, 3, 1, 0}, FloorSpec{101, 5, 0, 2, 60}}) {
+    for (FloorPick f : {FloorPick{22, 3, 3, 0, 0}, FloorPick{18, 4, 3, 1, 0}, FloorPick{101, 5, 0, 2, 60}}) {
         build_floor(g, f);
         int live = 0;
         for (int s = 0; s < OBJ_MAX; s++) live += g.esw[s];

@@ -16,7 +16,7 @@ void gen_open_platform() {
     open = true;
 }
 
-void build_floor(GameState& g, const FloorSpec& floor) {
+void build_floor(GameState& g, const FloorPick& floor) {
     g.stage = floor.stage;
     g.diff = floor.diff;
     g.mychar = floor.mychar;

@@ -9,7 +9,8 @@ struct GameState;
 // Opens the headless platform once for the whole test program.
 void gen_open_platform();
 
-struct FloorSpec {
+// Which floor to build: its stage, seed, difficulty, character and chaos depth.
+struct FloorPick {
     int stage = 1;
     uint64_t seed = 1;
     int diff = 0;
@@ -18,7 +19,7 @@ struct FloorSpec {
 };
 // A fresh stage set-up for the floor, then the generator, with the random
 // generator started from the seed.
-void build_floor(GameState& g, const FloorSpec& floor);
+void build_floor(GameState& g, const FloorPick& floor);
 
 // Entry and exit joined through passable cells, sideways and up and down;
 // with `blasting`, breakable blocks count as passable too (the player's

@@ -171,7 +171,7 @@ std::string object_line(const GameState& g, int s) {
 }
 
 std::string floor_head(const GoldenFloor& f) {
-    const FloorSpec& s = f.floor;
+    const FloorPick& s = f.floor;
     std::string h = "floor " + f.name + ": stage " + std::to_string(s.stage) + " diff " + std::to_string(s.diff) +
                     " char " + std::to_string(s.mychar) + " chaos " + std::to_string(s.chaos_floor) + " seed " +
                     std::to_string(s.seed);

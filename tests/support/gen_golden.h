@@ -19,7 +19,7 @@ struct StepScript {
 
 struct GoldenFloor {
     std::string name;  // the stored file's name without .txt
-    FloorSpec floor;
+    FloorPick floor;
     std::vector<StepScript> scripts;
 };
 

@@ -1,7 +1,7 @@
 // The five playable characters, the two keepers, the four fairies, the doll
 // and the sheet of their lying, hanging, crouching and looking-up poses.
 #include "figure.h"
-#include "fit_items.h"
+#include "fit.h"
 #include "parts.h"
 #include "sheet.h"
 

@@ -4,22 +4,24 @@
 
 namespace {
 
-struct Span {
-    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
-    bool empty() const { return right < left; }
-};
+bool lit(Rgba p) { return (p.r * p.a / 255) | (p.g * p.a / 255) | (p.b * p.a / 255); }
 
-Span opaque_span(const std::vector<Canvas>& frames) {
-    Span s;
-    for (const Canvas& c : frames)
-        for (int y = 0; y < c.h; y++)
-            for (int x = 0; x < c.w; x++) {
-                if (!c.solid(x, y)) continue;
-                s.left = std::min(s.left, x);
-                s.right = std::max(s.right, x);
-                s.top = std::min(s.top, y);
-                s.bottom = std::max(s.bottom, y);
-            }
+// The rows and columns of the pixels of c that keep takes, grown onto b.
+template <class Keep>
+void grow(LitBox& b, const Canvas& c, Keep keep) {
+    for (int y = 0; y < c.h; y++)
+        for (int x = 0; x < c.w; x++) {
+            if (!keep(c, x, y)) continue;
+            b.left = std::min(b.left, x);
+            b.right = std::max(b.right, x);
+            b.top = std::min(b.top, y);
+            b.bottom = std::max(b.bottom, y);
+        }
+}
+
+LitBox opaque_span(const std::vector<Canvas>& frames) {
+    LitBox s{1 << 20, 1 << 20, -1, -1};
+    for (const Canvas& c : frames) grow(s, c, [](const Canvas& k, int x, int y) { return k.solid(x, y); });
     return s;
 }
 
@@ -54,7 +56,7 @@ Rgba sample(const Canvas& raw, const CellFit& f, int x, int y) {
 
 CellFit fit_to_box(const std::vector<Canvas>& frames, int half_w, int half_h, FitEdge edge, int spare) {
     CellFit f;
-    Span s = opaque_span(frames);
+    LitBox s = opaque_span(frames);
     if (s.empty() || frames.empty()) return f;
     int cw = frames[0].w, ch = frames[0].h;
     // The outline takes a pixel on each side of the opaque ones.
@@ -87,4 +89,22 @@ Canvas apply_fit(const Canvas& raw, const CellFit& f) {
             out.set(x, y, sample(raw, f, x, y));
         }
     return out;
+}
+
+LitBox lit_box(const Canvas& c) {
+    LitBox b{c.w, c.h, -1, -1};
+    grow(b, c, [](const Canvas& k, int x, int y) { return lit(k.get(x, y)); });
+    return b;
+}
+
+Canvas moved(const Canvas& c, int dx, int dy) { return crop(c, -dx, -dy, c.w, c.h); }
+
+Canvas resting(const Canvas& c, int half_h) {
+    LitBox b = lit_box(c);
+    return b.empty() ? c : moved(c, 0, c.h / 2 + half_h - 1 - b.bottom);
+}
+
+Canvas deck(const Canvas& c, int half_h) {
+    LitBox b = lit_box(c);
+    return b.empty() ? c : moved(c, 0, c.h / 2 - half_h - b.top);
 }

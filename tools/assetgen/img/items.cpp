@@ -2,7 +2,7 @@
 // books, equipment, HUD icons, editor marks and the glyphs of the HUD rows.
 #include "chip.h"
 #include "draw.h"
-#include "fit_items.h"
+#include "fit.h"
 #include <cmath>
 
 namespace {

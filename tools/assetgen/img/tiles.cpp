@@ -4,7 +4,7 @@
 #include "chip.h"
 #include "parts.h"
 #include "draw.h"
-#include "fit_items.h"
+#include "fit.h"
 #include <cmath>
 
 namespace {
