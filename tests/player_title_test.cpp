@@ -1,6 +1,7 @@
 // The title start: the figure, the start press and the countdown; the
 // music choice.
 #include "game/game.h"
+#include "game/music.h"
 #include "player/player.h"
 #include "player/stretches.h"
 #include "support/game_fixture.h"
@@ -85,18 +86,33 @@ TEST_F(Music, Choice) {
     struct Case {
         int stage, stage_time, life, under;
         const char* track;  // prefix of the file started, or "" for none
+        bool playing;       // a track still plays
     } cases[] = {
-        {1, 121, 5, 0, "bgm/floor"},   {1, 1, 5, 0, "bgm/floor"},   {1, 120, 5, 0, ""},
-        {1, 121, 5, -2, ""},           {1, 121, 0, 0, ""},          {150, 241, 1, 0, "bgm/floor"},
-        {705, 1, 1, -2, "bgm/floor"},  {0, 121, 5, 0, ""},          {-1, 121, 5, 0, ""},
-        {-999, 121, 5, 0, ""},         {25, 1, 0, 0, "bgm/last.mid"}, {25, 121, 1, 0, "bgm/last.mid"},
-        {25, 121, 0, 0, ""},           {25, 120, 5, 0, ""},
+        {1, 121, 5, 0, "bgm/floor", false},   {1, 1, 5, 0, "bgm/floor", false},
+        {1, 120, 5, 0, "", false},            {1, 122, 5, 0, "", false},
+        {1, 121, 5, -2, "", false},           {1, 121, 0, 0, "", false},
+        {150, 241, 1, 0, "bgm/floor", false}, {199, 121, 5, 0, "bgm/floor", false},
+        {200, 121, 5, 0, "", false},          {699, 121, 5, 0, "", false},
+        {700, 121, 5, 0, "bgm/floor", false}, {799, 121, 5, 0, "bgm/floor", false},
+        {800, 121, 5, 0, "", false},          {705, 1, 1, -2, "bgm/floor", false},
+        {705, 1, 0, 0, "", false},            {1, 121, 5, 0, "", true},
+        {705, 121, 5, 0, "", true},           {0, 121, 5, 0, "", false},
+        {-1, 121, 5, 0, "", false},           {-999, 121, 5, 0, "", false},
+        {25, 1, 0, 0, "bgm/last.mid", false}, {25, 1, 5, 0, "bgm/last.mid", true},
+        {25, 121, 1, 0, "bgm/last.mid", false}, {25, 241, 5, -2, "bgm/last.mid", false},
+        {25, 121, 5, 0, "", true},            {25, 121, 0, 0, "", false},
+        {25, 120, 5, 0, "", false},           {25, 2, 5, 0, "", false},
     };
     for (const Case& c : cases) {
         place(320.0, 384.0, c.stage);
         g().stage_time = c.stage_time;
         g().mycd[MC_LIFE] = c.life;
         g().map[10][12] = c.under;
+        HaltMusic();
+        if (c.playing) {
+            ASSERT_EQ(StartMusicFile(RUN_DIR "/" TITLE_TRACK, 1), 0);
+        }
+        ASSERT_EQ(IsMusicPlaying() != 0, c.playing);
         HeadlessLogClear();
         choose_music(g());
         std::vector<std::string> halts = log_lines("HaltMusic");
@@ -127,6 +143,21 @@ TEST_F(Music, FloorTracksComeFromThePool) {
         seen[n]++;
     }
     EXPECT_GT(seen[0] + seen[50], 0);  // both ends of the draw reachable
+    // One draw over 0..50, its answer naming the file: both ends and a middle.
+    for (int answer : {0, 50, 37}) {
+        place(320.0, 384.0, 3);
+        g().stage_time = 1;
+        HeadlessDrawLogEnable(true);
+        HeadlessScriptDraws(HeadlessDrawCount(), {answer});
+        HeadlessLogClear();
+        choose_music(g());
+        ASSERT_EQ(HeadlessDraws().size(), 1u);
+        EXPECT_EQ(HeadlessDraws()[0].n, 50);
+        EXPECT_EQ(log_lines("StartMusicFile "),
+                  std::vector<std::string>{std::string("StartMusicFile ") + floor_track(answer)});
+        HaltMusic();
+    }
+    HeadlessDrawLogEnable(false);
 }
 
 TEST_F(Music, CursorMovesOnTheFirstFrame) {
