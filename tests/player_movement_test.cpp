@@ -120,7 +120,8 @@ TEST_F(Ladder, Grab) {
         bool grabs;
     } cases[] = {
         {328.0, 360.0, 0.5, 1, 0, 0, true},   {312.0, 360.0, 0.0, 5, 0, 0, true},
-        {328.1, 360.0, 0.5, 1, 0, 0, false},  {320.0, 360.0, -0.1, 1, 0, 0, false},
+        {328.1, 360.0, 0.5, 1, 0, 0, false},  {311.9, 360.0, 0.5, 1, 0, 0, false},
+        {320.0, 360.0, -0.1, 1, 0, 0, false},
         {320.0, 360.0, 0.5, 0, 0, 0, false},  {320.0, 360.0, 0.5, 1, 0, 1, false},
         {320.0, 296.0, 0.5, 1, 0, 0, false},  // the body row above the ladder is open
     };
@@ -179,6 +180,7 @@ TEST_F(Movement, OneWayLandingWindow) {
         int u2, d, climb, ride_minus;
         bool lands;
         const char* what;
+        int cls = 400;
     } cases[] = {
         {396.0, 4.0, 0.31, 360, 0, 0, 0, 0, true, "feet on the top"},
         {403.0, 4.0, 0.31, 360, 0, 0, 0, 0, true, "top + speed + 3"},
@@ -192,10 +194,15 @@ TEST_F(Movement, OneWayLandingWindow) {
         {398.0, 4.0, 0.31, 360, 0, 0, 1, 0, false, "climbing"},
         {398.0, 4.0, 0.31, 360, 0, 0, 0, 1, false, "dropped through this one"},
         {398.0, 4.0, 0.31, 383, 0, 0, 0, 0, false, "already inside last frame"},
+        {398.0, 4.0, 0.31, 360, 0, 0, 0, 0, true, "the first platform class", 348},
+        {398.0, 4.0, 0.31, 360, 0, 0, 0, 0, true, "the last platform class", 449},
+        {398.0, 4.0, 0.31, 360, 0, 0, 0, 0, true, "a flying doll", 148},
+        {398.0, 4.0, 0.31, 360, 0, 0, 0, 0, false, "below the platform classes", 347},
+        {398.0, 4.0, 0.31, 360, 0, 0, 0, 0, false, "above them", 450},
     };
     for (const Case& c : cases) {
         place(320.0, c.bottom - 14.0, 1);
-        int s = put(400, 320.0, 400.0, 16, 4);
+        int s = put(c.cls, 320.0, 400.0, 16, 4);
         g().esp_y[s] = 0.25;
         g().mysp_y = c.sp_y;
         g().myac_y = c.ac_y;
@@ -254,6 +261,7 @@ TEST_F(Movement, SideContacts) {
         double ex, sp_x0;
         double sp_x, sp_y;
         int state_after, life_after, invuln_after;
+        double evx = 0.0;  // the object's own speed
     } cases[] = {
         {0, 0, 0, 0, 3, 0, 330, 1.0, -2.5, -1, 1, 2, 60},
         {0, 0, 0, 0, 3, 0, 310, 1.0, 2.5, -1, 1, 2, 60},
@@ -268,6 +276,18 @@ TEST_F(Movement, SideContacts) {
         {503, 0, 0, 0, 20, 0, 330, -1.5, -1.5, 0.0, 1000, 10, 60},
         {503, 0, 0, 0, 20, 0, 330, -1.4, -1.4, 0.0, 0, 20, 0},
         {504, 0, 0, 0, 20, 0, 330, 1.5, 1.5, 0.0, 1000, 10, 60},
+        {504, 0, 0, 0, 20, 0, 330, 1.4, 1.4, 0.0, 0, 20, 0},
+        {511, 0, 0, 0, 20, 0, 330, 0.0, 0.0, 0.0, 1000, 10, 60, 0.5},   // moving into the player
+        {511, 0, 0, 0, 20, 0, 330, 0.0, 0.0, 0.0, 0, 20, 0, 0.49},
+        {512, 0, 0, 0, 20, 0, 330, 0.0, 0.0, 0.0, 1000, 10, 60, -0.5},
+        {512, 0, 0, 0, 20, 0, 330, 0.0, 0.0, 0.0, 0, 20, 0, -0.49},
+        {503, 0, 0, 0, 0, 1600, 330, -1.5, -1.5, 0.0, 1600, -10, 60},  // the dead stay dead
+        {55, 0, 0, 0, 3, 0, 310, 1.0, 5, -8, 1000, 2, 60},              // kicked to the right
+        {55, 0, 0, 0, 3, 0, 320, 1.0, 1.0, 0.0, 1000, 2, 60},           // level: not moved
+        {55, 0, 9, 0, 3, 0, 330, 1.0, 1.0, 0.0, 0, 3, 0},               // a hurt fairy does not kick
+        {0, 0, 0, 0, 0, 0, 330, 1.0, 1.0, 0.0, 0, 0, 0},                // no lives: no contact
+        {0, 0, 0, 0, 3, 999, 330, 1.0, -2.5, -1, 1, 2, 60},             // recoiling still counts
+        {79, 0, 0, 0, 3, 0, 330, 1.0, -2.5, -1, 1, 2, 60},              // the last creature class
     };
     for (const Case& c : cases) {
         place(320.0, 384.0, 1);
@@ -278,6 +298,7 @@ TEST_F(Movement, SideContacts) {
         g().mycd[MC_LIFE] = c.life;
         g().mycd[MC_STATE] = c.state;
         g().mysp_x = c.sp_x0;
+        g().esp_x[s] = c.evx;
         objects_horizontal(g());
         EXPECT_DOUBLE_EQ(g().mysp_x, c.sp_x) << c.cls << " " << c.ex;
         EXPECT_DOUBLE_EQ(g().mysp_y, c.sp_y) << c.cls << " " << c.ex;
@@ -317,6 +338,72 @@ TEST_F(Movement, PickUpThenNoBomb) {
     EXPECT_EQ(g().mycd[MC_HELD_SIZE], 1105);
 }
 
+// Down pressed with empty hands, upright, free and allowed to carry: the
+// resting things of 300..399 are carried as they are, the standing figures
+// of 80..99 as 380..399.
+TEST_F(Movement, PickUpGuardsAndClasses) {
+    struct Case {
+        int cls, key_d, held, hanging, state, no_carry;
+        int held_after;
+        const char* what;
+    } cases[] = {
+        {325, 1, 0, 0, 0, 0, 325, "a stone"},
+        {325, 2, 0, 0, 0, 0, 0, "down held, not pressed"},
+        {325, 1, 318, 0, 0, 0, 318, "hands full"},
+        {325, 1, 0, 1, 0, 0, 0, "hanging"},
+        {325, 1, 0, 0, 5, 0, 0, "recoiling"},
+        {325, 1, 0, 0, 0, 1, 0, "carrying locked"},
+        {300, 1, 0, 0, 0, 0, 300, "the first resting class"},
+        {399, 1, 0, 0, 0, 0, 399, "the last resting class"},
+        {80, 1, 0, 0, 0, 0, 380, "the first figure"},
+        {99, 1, 0, 0, 0, 0, 399, "the last figure"},
+        {100, 1, 0, 0, 0, 0, 0, "a class beyond the figures"},
+    };
+    for (const Case& c : cases) {
+        place(320.0, 384.0, 1);
+        int s = put(c.cls, 322.0, 384.0, 6, 6);
+        g().econd[s][EC_HURT] = 30;  // a creature-like class would not touch back
+        g().mycd[MC_HELD] = c.held;
+        g().mycd[MC_STATE] = c.state;
+        g().no_carry = c.no_carry;
+        if (c.hanging) g().myac_y = 0.0;
+        keys(0, c.key_d, 0, 0);
+        objects_horizontal(g());
+        bool picked = c.held == 0 && c.held_after != 0;
+        EXPECT_EQ(g().mycd[MC_HELD], c.held_after) << c.what;
+        EXPECT_EQ(g().esw[s], picked ? 0 : 1) << c.what;
+        EXPECT_EQ(g().key_d, picked ? 2 : c.key_d) << c.what;
+    }
+}
+
+TEST_F(Movement, PlaceBombGuards) {
+    struct Case {
+        int key1, key_d, hanging, state, held, bombs;
+        bool places;
+        const char* what;
+    } cases[] = {
+        {1, 1, 0, 0, 0, 1, true, "the last bomb"},
+        {2, 1, 0, 0, 0, 3, false, "decide held, not pressed"},
+        {1, 0, 0, 0, 0, 3, false, "down not held"},
+        {1, 1, 1, 0, 0, 3, false, "hanging"},
+        {1, 1, 0, 5, 0, 3, false, "recoiling"},
+        {1, 1, 0, 0, 325, 3, false, "hands full"},
+        {1, 1, 0, 0, 0, 0, false, "no bombs"},
+    };
+    for (const Case& c : cases) {
+        place(320.0, 384.0, 1);
+        g().mycd[MC_BOMBS] = c.bombs;
+        g().mycd[MC_STATE] = c.state;
+        g().mycd[MC_HELD] = c.held;
+        if (c.hanging) g().myac_y = 0.0;
+        keys(0, c.key_d, 0, 0, c.key1);
+        place_bomb(g());
+        EXPECT_EQ(live_of(120) >= 0, c.places) << c.what;
+        EXPECT_EQ(g().mycd[MC_BOMBS], c.places ? c.bombs - 1 : c.bombs) << c.what;
+        EXPECT_EQ(g().key1, c.places ? 2 : c.key1) << c.what;
+    }
+}
+
 TEST_F(Movement, PlaceBomb) {
     place(320.0, 384.0, 1);
     g().mycd[MC_BOMBS] = 2;
@@ -335,14 +422,24 @@ TEST_F(Movement, PlaceBomb) {
 }
 
 TEST_F(Movement, FrozenObjectIsASolidSquare) {
-    place(330.0, 384.0, 1);
-    int s = put(0, 350.0, 384.0, 4, 4);
-    g().econd[s][EC_FROZEN] = 50;
-    g().econd[s][EC_HURT] = 30;  // no side contact from the creature itself
-    g().mysp_x = 2.0;
-    objects_horizontal(g());
-    EXPECT_EQ(g().my_x, 326.0);
-    EXPECT_EQ(g().mysp_x, 0.0);
+    struct Case {
+        double x;
+        int frozen;
+        double x_after, sp_after;
+    } cases[] = {
+        {330.0, 50, 326.0, 0.0},  {370.0, 50, 374.0, 0.0},   // pushed out on its own side
+        {330.0, 999, 326.0, 0.0}, {330.0, 1000, 330.0, 2.0},  // 1..999 is frozen
+    };
+    for (const Case& c : cases) {
+        place(c.x, 384.0, 1);
+        int s = put(0, 350.0, 384.0, 4, 4);
+        g().econd[s][EC_FROZEN] = c.frozen;
+        g().econd[s][EC_HURT] = 30;  // no side contact from the creature itself
+        g().mysp_x = 2.0;
+        objects_horizontal(g());
+        EXPECT_EQ(g().my_x, c.x_after) << c.x << " " << c.frozen;
+        EXPECT_EQ(g().mysp_x, c.sp_after) << c.x << " " << c.frozen;
+    }
 }
 
 // A block of half size 16 x 16 at (350, 384): the sideways push only acts
