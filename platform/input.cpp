@@ -1,9 +1,14 @@
 // Window messages, the keyboard and game controllers as the pad.
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include <atomic>
+#include <csignal>
 
 static const int MAX_CONTROLLERS = 8;
 static const int STICK_DEAD_ZONE = 12000;
+// How long an inactive window waits for messages before it looks again for a
+// quit signal, which wakes no wait of SDL's.
+static const int QUIT_SIGNAL_LOOK_MS = 100;
 
 static SDL_GameController* g_controllers[MAX_CONTROLLERS];
 
@@ -86,28 +91,67 @@ static bool handle_event(const SDL_Event& e, bool* inactive) {
     return !g_settings.closed;
 }
 
-// Headless there is no window, but a quit request (Ctrl-C, SIGTERM, which
-// SDL turns into a quit message) closes the run as a closed window does.
-static int pump_headless() {
+// Set by the quit signals' handler, never cleared: once asked, the program
+// ends, even when the request came before a session or between two. Any
+// thread may take the signal, and a handler may set only a lock-free atomic.
+static std::atomic<bool> g_quit_signalled{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "a quit signal's handler sets it");
+static bool g_quit_signals_caught = false;
+
+static void note_quit_signal(int) { g_quit_signalled = true; }
+
+// Catches the signal unless it was left ignored (a background job); true
+// when caught.
+static bool catch_quit_signal(int sig) {
+    struct sigaction action;
+    if (sigaction(sig, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) return false;
+    action = {};
+    action.sa_handler = note_quit_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return sigaction(sig, &action, nullptr) == 0;
+}
+
+// A quit signal blocked by whoever started us would wait for ever: the
+// caught ones are let through (one already waiting arrives here, caught).
+int CatchQuitSignals() {
+    sigset_t caught;
+    sigemptyset(&caught);
+    for (int sig : {SIGINT, SIGTERM})
+        if (catch_quit_signal(sig)) sigaddset(&caught, sig);
+    sigprocmask(SIG_UNBLOCK, &caught, nullptr);
+    g_quit_signals_caught = true;
+    return 0;
+}
+
+bool quit_signals_caught() { return g_quit_signals_caught; }
+
+// Headless there is no window, but a quit request (Ctrl-C, SIGTERM: caught
+// by CatchQuitSignals, or else by SDL as a quit message) closes the run as a
+// closed window does.
+static void pump_headless() {
     SDL_Event e;
     while (g_session.open && SDL_PollEvent(&e))
         if (e.type == SDL_QUIT) g_settings.closed = true;
-    return g_settings.closed ? 1 : 0;
 }
 
-// While the window is inactive the game stands still here.
-int PumpWindowMessages() {
-    if (g_settings.headless || !g_session.open) return pump_headless();
+// While the window is inactive the game stands still here, until it is
+// active again, closed or a quit signal came.
+static void pump_window() {
     bool inactive = false;
     SDL_Event e;
     while (SDL_PollEvent(&e))
-        if (!handle_event(e, &inactive)) return 1;
-    bool waited = false;
-    while (inactive && SDL_WaitEvent(&e)) {
-        waited = true;
-        if (!handle_event(e, &inactive)) return 1;
-    }
+        if (!handle_event(e, &inactive)) return;
+    bool waited = inactive;
+    while (inactive && !g_quit_signalled)
+        if (SDL_WaitEventTimeout(&e, QUIT_SIGNAL_LOOK_MS) && !handle_event(e, &inactive)) return;
     if (waited) g_session.next_frame_tick = SDL_GetPerformanceCounter();
+}
+
+int PumpWindowMessages() {
+    if (g_settings.headless || !g_session.open) pump_headless();
+    else pump_window();
+    if (g_quit_signalled) g_settings.closed = true;
     return g_settings.closed ? 1 : 0;
 }
 

@@ -100,6 +100,7 @@ bool open_sound();
 void close_sound();
 void open_input();
 void close_input();
+bool quit_signals_caught();  // CatchQuitSignals owns them: SDL must leave them be
 void seed_random_for_session();
 void reset_clock_for_session();
 

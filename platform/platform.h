@@ -12,6 +12,10 @@ int ClosePlatform();
 int SelectDrawTarget(int target);           // -2: the back buffer
 int AllowWindowResize(int allow, int scale);
 int PumpWindowMessages();                   // non-zero once the window has been closed
+// First thing in main: from here on Ctrl-C and SIGTERM close the window (so
+// PumpWindowMessages reports it), whether they come before, during or after
+// OpenPlatform. A quit signal that the starting shell left ignored stays so.
+int CatchQuitSignals();
 int ClearDrawTarget();                      // back buffer to black
 int PresentFrame();                         // show the back buffer, one display frame
 

@@ -94,6 +94,7 @@ int OpenPlatform() {
     g_session.tint_r = g_session.tint_g = g_session.tint_b = 255;
     g_settings.log.clear();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (quit_signals_caught()) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     bool ok = g_settings.headless ? open_headless() : open_window();
     ok = ok && open_back_buffer() && open_images() && open_text();
     if (!ok) {

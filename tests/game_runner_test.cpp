@@ -64,12 +64,17 @@ TEST(PadScript, BadLinesNameTheirNumber) {
 }
 
 // The runner as a process of its own, started in a folder (the test's own
-// when none is given), its standard output and error each on a pipe.
+// when none is given), its standard output and error each on a pipe. With
+// quits_held it starts with the quit signals blocked, as a launcher may leave
+// them: one sent before its main has begun then waits for the runner to take
+// it instead of ending the process inside the dynamic loader, which no
+// program's code can help.
 struct RunnerProcess {
     pid_t pid = -1;
     int out = -1;
     int err = -1;
-    explicit RunnerProcess(const std::vector<std::string>& args, const std::string& folder = "") {
+    explicit RunnerProcess(const std::vector<std::string>& args, const std::string& folder = "",
+                           bool quits_held = false) {
         std::vector<char*> argv{const_cast<char*>(RUNNER_PATH)};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -95,7 +100,12 @@ struct RunnerProcess {
         sigaddset(&quits, SIGINT);
         sigaddset(&quits, SIGTERM);
         posix_spawnattr_setsigdefault(&attr, &quits);
-        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+        short flags = POSIX_SPAWN_SETSIGDEF;
+        if (quits_held) {
+            posix_spawnattr_setsigmask(&attr, &quits);
+            flags |= POSIX_SPAWN_SETSIGMASK;
+        }
+        posix_spawnattr_setflags(&attr, flags);
         if (posix_spawn(&pid, RUNNER_PATH, &actions, &attr, argv.data(), environ) != 0) pid = -1;
         posix_spawnattr_destroy(&attr);
         posix_spawn_file_actions_destroy(&actions);
@@ -173,6 +183,29 @@ TEST(RunnerCommand, QuitRequestEndsTheRunLikeAClosedWindow) {
 
 // The summary, the last line of the output.
 const std::regex SUMMARY("(^|\n)frames=\\d+ fps=\\d+\\.\\d peak_rss_kb=\\d+\n$");
+
+// A quit signal from the first moment on, before, during or after the
+// platform's start, ends the run as a closed window does: status 0 and the
+// summary last. Each run would go on for hours by itself.
+TEST(RunnerCommand, QuitSignalFromTheFirstMomentEndsTheRunLikeAClosedWindow) {
+    const int after_ms[] = {0, 5, 20, 50, 100};
+    std::string dir = make_run_folder();
+    for (int sig : {SIGINT, SIGTERM})
+        for (int ms : after_ms) {
+            SCOPED_TRACE(std::string(sig == SIGTERM ? "SIGTERM" : "SIGINT") + " after " + std::to_string(ms) + " ms");
+            RunnerProcess runner({"--run-dir", dir, "--frames", "100000000"}, "", true);
+            ASSERT_GT(runner.pid, 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            kill(runner.pid, sig);
+            int status = runner.wait_end(60);
+            ASSERT_NE(status, -1) << "still running";
+            ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            std::string output = runner.output();
+            EXPECT_TRUE(std::regex_search(output, SUMMARY)) << output;
+        }
+    remove_run_folder(dir);
+}
 
 TEST(RunnerCommand, HelpPrintsTheUsage) {
     RunnerProcess runner({"--help"});

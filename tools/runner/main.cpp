@@ -1,6 +1,7 @@
 // runner: plays the game headless for tests, replays and benchmarks.
 #include "play.h"
 #include "game/state.h"
+#include "platform/platform.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -105,6 +106,7 @@ static int exit_status(const PlayResult& r) {
 }
 
 int main(int argc, char** argv) {
+    CatchQuitSignals();
     Args a;
     if (!parse_args(argc, argv, a)) return 2;
     if (a.help) {
