@@ -1,6 +1,7 @@
 // The program: start-up, one frame per display refresh, the exit.
 #include "game/game.h"
 #include "game/state.h"
+#include "platform/platform.h"
 #include <climits>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@ static void enter_program_folder() {
 }
 
 int main() {
+    CatchQuitSignals();
     enter_program_folder();
     auto g = std::make_unique<GameState>();
     int result = startup(*g);
