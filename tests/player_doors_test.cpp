@@ -71,6 +71,9 @@ TEST_F(Doors, OnlyDoorsThatLeadSomewhere) {
         {705, -2, 1, 0, true},               // test play
         {1, -515, 1, 0, false},              // a hub door on a floor
         {STAGE_TITLE, 0, 1, 0, false},
+        {STAGE_TITLE, -999, 1, 0, true},     // the ends of the door codes
+        {STAGE_TITLE, -501, 1, 0, true},
+        {STAGE_TITLE, -1000, 1, 0, false},   // a sign
     };
     for (const Case& c : cases) {
         place(320.0, 384.0, c.stage);
@@ -101,11 +104,14 @@ TEST_F(Doors, DebugKey) {
         g().mycd[MC_HELD_TIME] = 100;
         g().mycd[MC_HELD_SIZE] = 405;
         g().mycd[MC_INVULN] = 7;
+        g().mycd[MC_CLIMB] = 1;
+        g().myac_y = 0.0;
         if (c.door) g().map[10][12] = -2;
         keys(c.door ? 1 : 0, 0, 0, 0);
         walk_ladders_doors_levers(g());
         EXPECT_EQ(g().stage_time, c.acts ? -1 : 50) << c.stage << c.debug << c.key_p << c.door;
         EXPECT_EQ(g().mycd[MC_INVULN], c.acts ? 180 : 7);
+        EXPECT_EQ(g().mycd[MC_CLIMB], c.acts ? 0 : 1);
         EXPECT_EQ(g().mycd[MC_HELD], c.acts ? 0 : 320);
         EXPECT_EQ(g().mycd[MC_HELD_SIZE], c.acts ? 0 : 405);
         EXPECT_EQ(g().key_p, c.key_p);  // never consumed
@@ -131,6 +137,9 @@ TEST_F(Doors, LeverTable) {
         {-401, CF_DIFFICULTY, 2, 2, 2, 2, 0},  {-402, CF_WINDOW, 0, 1, 0, 1, 1},
         {-402, CF_WINDOW, 1, 0, 1, 0, 1},      {-403, CF_DEBUG, 1, 1, 0, 0, 1},
         {-403, CF_DEBUG, 0, 0, 1, 1, 1},
+        {-401, CF_DIFFICULTY, 2, 1, 0, 1, 1},  {-402, CF_WINDOW, 1, 1, 0, 0, 1},
+        {-402, CF_WINDOW, 0, 0, 1, 1, 1},      {-403, CF_DEBUG, 0, 1, 0, 1, 1},  // wraps at 1
+        {-403, CF_DEBUG, 1, 0, 1, 0, 1},
         {-403, CF_DEBUG, 11, 0, 1, 12, 1},     // a value from the file is stepped, not clamped
         {-404, CF_DEBUG, 0, 1, 0, 0, 0},
     };
@@ -153,6 +162,7 @@ TEST_F(Doors, BoardTable) {
     } cases[] = {
         {-301, 0, 1, 0, 0, 5, 1}, {-309, 5, 0, 1, 8, 0, 1}, {-305, 2, 1, 1, 4, 2, 2},
         {-302, 3, 0, 0, 1, 3, 0}, {-310, 3, 1, 1, 0, 3, 0}, {0, 3, 1, 0, 0, 3, 0},
+        {-300, 3, 1, 1, 0, 3, 0}, {-303, 3, 1, 0, 2, 2, 1}, {-304, 3, 0, 1, 3, 4, 1},
     };
     for (const Case& c : cases) {
         place(320.0, 384.0, STAGE_RECORDS);

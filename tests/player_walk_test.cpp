@@ -30,6 +30,8 @@ TEST_F(Walk, SpeedTable) {
         {1, 27, 0, 0, 1, 0, 3.5, 3.55, 0, "ice overshoot by one step"},
         {1, 27, 0, 0, 1, 0, 3.55, 3.55, 0, "ice above the speed: no more"},
         {1, 27, 1000, 0, 0, 1, -5.0, -5.05, 2, "ice overshoot with medicine"},
+        {1, 27, 0, 0, 0, 1, -3.55, -3.55, 2, "ice beyond the speed leftward: no more"},
+        {0, 27, 0, 0, 1, 1, 0.0, 0.025, 0, "ice: right wins over left"},
         {3, 27, 0, 0, 1, 0, 1.0, 1.025, 0, "ice slow character"},
         {2, 27, 0, 0, 1, 0, 0.0, 2.5, 0, "ice-walker ignores ice"},
         {0, 27, 1000000000, 0, 1, 0, 0.0, 2.5, 0, "blue charm ignores ice"},
@@ -41,6 +43,8 @@ TEST_F(Walk, SpeedTable) {
         {0, 0, 1000000000, 0, 0, 0, 1.0, 0.0, 0, "blue charm friction 0.1, cut at exactly 0.1"},
         {0, 0, 1000000000, 0, 0, 0, -1.0, 0.0, 0, "cut at exactly -0.1"},
         {0, 0, 1000000000, 0, 0, 0, 1.01, 1.01 * 0.1, 0, "just above the cut"},
+        {0, 0, 1000000000, 0, 0, 0, -1.01, -1.01 * 0.1, 0, "just below the negative cut"},
+        {0, 0, 0, 0, 0, 0, -2.0, -2.0 * 0.85, 0, "friction leftward"},
     };
     for (const Case& c : cases) {
         place(320.0, 384.0);
@@ -85,14 +89,24 @@ TEST_F(Walk, RowBelowTheGridIsNotRead) {
     EXPECT_DOUBLE_EQ(g().mysp_x, 2.5);
 }
 
+// Either button, on a floor or on ice: the friction of the floor applies.
 TEST_F(Walk, HangingOrClimbingDoesNotWalk) {
-    place(320.0, 384.0);
-    g().myac_y = 0.0;
-    g().mysp_x = 2.0;
-    keys(0, 0, 0, 1);
-    walk(g());
-    EXPECT_DOUBLE_EQ(g().mysp_x, 2.0 * 0.85);
-    EXPECT_EQ(g().myang, 0);
+    struct Case {
+        int ice, l, r, ang;
+        double sp;
+    } cases[] = {{0, 0, 1, 2, 2.0 * 0.85}, {0, 1, 0, 0, 2.0 * 0.85},
+                 {27, 0, 1, 2, 2.0 * 0.99}, {27, 1, 0, 0, 2.0 * 0.99}};
+    for (const Case& c : cases) {
+        place(320.0, 384.0);
+        g().map[10][13] = c.ice;
+        g().myac_y = 0.0;
+        g().myang = c.ang;
+        g().mysp_x = 2.0;
+        keys(0, 0, c.l, c.r);
+        walk(g());
+        EXPECT_DOUBLE_EQ(g().mysp_x, c.sp) << c.ice << c.l << c.r;
+        EXPECT_EQ(g().myang, c.ang) << c.ice << c.l << c.r;
+    }
 }
 
 TEST_F(Walk, ClimbingSpeed) {
