@@ -82,9 +82,12 @@ bool AtomicSave::fail(const char* path, int error) {
 
 FILE* AtomicSave::begin(const char* path) {
     if (failed_) return nullptr;
-    if (journal_ && unit_.count == 0 && !finish_save(journal_, known_)) {
-        failed_ = true;  // finish_save has said why
-        return nullptr;
+    if (place_ && unit_.count == 0) {
+        lock_ = take_save_lock(place_->lock);
+        if (!finish_save_locked(*place_)) {
+            failed_ = true;  // it has said why
+            return nullptr;
+        }
     }
     if (unit_.count == SaveUnit::MAX_FILES) {
         fail(path, EMFILE);
@@ -134,43 +137,46 @@ bool AtomicSave::place_all() {
 }
 
 bool AtomicSave::synced() {
-    int at = 0;
-    int error = sync_unit_folders(unit_, &at);
-    return error ? fail(unit_.paths[at], error) : true;
+    char folder[SaveUnit::MAX_PATH];
+    int error = sync_unit_folders(unit_, folder, sizeof folder);
+    return error ? fail(folder, error) : true;
 }
 
 // Old versions kept and the journal written before the first rename; a
-// rename that fails rolls the unit back. A failed sync after the renames
-// leaves the journal for the next start, which ends it.
+// rename that fails rolls the unit back. A roll-back that cannot begin, or a
+// failed sync after the renames, leaves the journal for the next start,
+// which ends the unit.
 bool AtomicSave::commit_journaled() {
     int at = 0;
     int error = keep_old_versions(unit_, &at);
-    if (!error) error = sync_unit_folders(unit_, &at);
-    if (error || !write_journal(journal_, unit_, false)) {
-        if (error) fail(unit_.paths[at], error);
+    if (error) fail(unit_.paths[at], error);
+    if (error || !synced() || !write_journal(place_->journal, unit_, false)) {
         failed_ = true;
-        end_journal(journal_, unit_);
+        end_journal(place_->journal, unit_);
         return false;
     }
+    journal_left_ = true;
     if (!place_all()) {
-        roll_back(journal_, unit_);
+        journal_left_ = !roll_back(place_->journal, unit_);
         return false;
     }
     if (!synced()) return false;
-    end_journal(journal_, unit_);
+    end_journal(place_->journal, unit_);
+    journal_left_ = false;
     return true;
 }
 
 bool AtomicSave::commit() {
     if (failed_) return false;
-    if (journal_) return commit_journaled();
+    if (place_) return commit_journaled();
     return place_all() && synced();
 }
 
 AtomicSave::~AtomicSave() {
     char tmp[SaveUnit::MAX_PATH + 8];
-    for (int i = placed_; i < unit_.count; i++)
+    for (int i = placed_; i < unit_.count && !journal_left_; i++)
         if (suffixed(unit_.paths[i], ".tmp", tmp, sizeof tmp)) std::remove(tmp);
+    let_go_save_lock(lock_);
 }
 
 bool write_int_lines(const char* path, const int* v, int n) {

@@ -1,5 +1,6 @@
 // Data files: integers read one at a time, files written whole and atomically.
 #pragma once
+#include <cstdint>
 #include <cstdio>
 struct GameState;
 
@@ -23,39 +24,58 @@ void close_stream(FILE*& fp);
 // the old ones, in the order they were begun, and their folders synced. Any
 // failure before the renames leaves every old file as it was and removes the
 // unit's temporary files. Every failure prints one line on stderr,
-// "cannot write PATH: REASON". A temporary file left over by a killed save is
-// replaced by the next save of its file; nothing ever reads one.
+// "cannot write PATH: REASON" (a folder's sync names the folder). A temporary
+// file left over by a killed save is replaced by the next save of its file.
 //
-// A unit with a journal is one unit on disk too, whatever cuts it off. Before
-// its first rename each old file is kept as "<path>.old" (a second link to
-// it) and the journal, the list of the unit's files, is written atomically
-// and synced. A rename that fails marks the journal "back", and every file
-// that was renamed gets its old version back; a kill at any point leaves the
-// journal for finish_save, which the next start runs. The .old files and the
-// journal go when the unit is over, either way.
-using KnownPath = bool (*)(const char* path);
+// A unit with a journal is one unit on disk too, whatever cuts it off. Its
+// save holds the place's lock from its first file to its end, so two saves
+// or recoveries never interleave. Before its first rename each old file is
+// kept as "<path>.old" (a second link to it, or a synced copy where the file
+// system has no links) and the journal is written atomically and synced: the
+// unit's files, with a hash of each one's old and new content, and a check
+// of the journal's own text. A rename that fails marks the journal "back"
+// and, once that mark is lasting, every file gets its old version back; a
+// mark that cannot be written leaves everything as the "forward" journal
+// says. A kill at any point leaves the journal for finish_save, which the
+// next start runs. The .old files and the journal go when the unit is over,
+// either way.
 
-// The files of a unit and whether each had an old version kept.
+// A journaled unit's place: its journal, its lock file, and every file the
+// journal may name.
+struct JournalPlace {
+    const char* journal;
+    const char* lock;
+    const char* const* files;
+    int count;
+    bool knows(const char* path) const;
+};
+
+// The files of a unit, whether each had an old version kept, and the hashes
+// of each one's old and new content.
 struct SaveUnit {
     static const int MAX_FILES = 32;
     static const int MAX_PATH = 240;
     char paths[MAX_FILES][MAX_PATH] = {};
     bool had_old[MAX_FILES] = {};
+    uint64_t old_hash[MAX_FILES] = {};
+    uint64_t new_hash[MAX_FILES] = {};
     int count = 0;
 };
 
 class AtomicSave {
 public:
     AtomicSave() = default;
-    // A unit journaled in `journal`, whose files are all paths `known` accepts.
-    AtomicSave(const char* journal, KnownPath known) : journal_(journal), known_(known) {}
+    // A unit journaled in the place.
+    explicit AtomicSave(const JournalPlace& place) : place_(&place) {}
     AtomicSave(const AtomicSave&) = delete;
     AtomicSave& operator=(const AtomicSave&) = delete;
-    ~AtomicSave();  // removes the temporary files that were not renamed
+    // Removes the temporary files that were not renamed (unless a journal
+    // left for the next start still names them) and lets go of the lock.
+    ~AtomicSave();
 
     // The next file's temporary file, open for writing; null on failure
     // (and after any earlier failure of the unit). A journaled unit first
-    // finishes a save of its journal that was cut off.
+    // takes its lock and finishes a save of its place that was cut off.
     FILE* begin(const char* path);
     // Checks every write of the file begun last, flushes, syncs and closes it.
     bool end(FILE* fp);
@@ -72,24 +92,31 @@ private:
     SaveUnit unit_;
     int placed_ = 0;  // of the files, renamed into place
     bool failed_ = false;
-    const char* journal_ = nullptr;
-    KnownPath known_ = nullptr;
+    bool journal_left_ = false;  // the next start finishes the unit
+    const JournalPlace* place_ = nullptr;
+    int lock_ = -1;
 };
 
-// Finishes a journaled save that a kill, a crash or a power loss cut off:
-// a journal that lists only known paths is rolled forward (every temporary
-// file it names that is still there is renamed over its file) or, when it
-// says "back" or a rename fails, rolled back (every kept old version put
-// back, every file that had none removed); then it is removed. A journal
-// that cannot be read whole, or names any path `known` does not accept,
-// touches nothing and is removed. No journal: nothing to do. false (with the
-// line on stderr) only when an old version could not be put back.
-bool finish_save(const char* journal, KnownPath known);
+// Finishes a journaled save that a kill, a crash or a power loss cut off,
+// under the place's lock. A journal whose check holds and that names only
+// files the place knows is rolled forward: every temporary file it names
+// that still holds the new content is renamed over its file, and a file
+// whose temporary file is gone must hold the new content already. When it
+// says "back", or a file cannot be brought forward, it is rolled back: every
+// kept old version put back (a file whose .old is gone must hold the old
+// content already), every file that had none removed. Then it is removed. A
+// journal that cannot be read whole, fails its check or names any other
+// file touches nothing and is removed. Once the place is whole, the .tmp
+// and .old files left beside any of its files go too. false (with the line
+// on stderr) only when the unit could not be made whole; the journal and
+// every leftover then stay for the next start.
+bool finish_save(const JournalPlace& place);
 
 // Called, when set, before each change a save makes to its folders
-// ("keep", "rename", "restore", "remove"), with the path it changes;
-// a non-zero result is taken as that change's failure reason. Tests use it
-// to stop or fail a save at a chosen step.
+// ("keep" a link, "copy" an old version, "rename", "restore", "remove",
+// "sync" a folder), with the path it changes; a non-zero result is taken as
+// that change's failure reason. Tests use it to stop or fail a save at a
+// chosen step.
 extern int (*save_step_hook)(const char* step, const char* path);
 
 // One file alone as "%d" lines, atomically.

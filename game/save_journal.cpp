@@ -1,10 +1,12 @@
 #include "game/save_journal.h"
 #include <cerrno>
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <initializer_list>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,7 +15,8 @@ int (*save_step_hook)(const char* step, const char* path) = nullptr;
 static int hook(const char* step, const char* path) { return save_step_hook ? save_step_hook(step, path) : 0; }
 
 void say_cannot_write(const char* path, int error) {
-    std::fprintf(stderr, "cannot write %s: %s\n", path, std::strerror(error ? error : EIO));
+    const char* reason = error == NOT_AS_JOURNALED ? "not the version the save journaled" : std::strerror(error ? error : EIO);
+    std::fprintf(stderr, "cannot write %s: %s\n", path, reason);
 }
 
 bool suffixed(const char* path, const char* suffix, char* out, size_t size) {
@@ -37,6 +40,93 @@ static void remove_step(const char* path) {
     if (exists(path) && hook("remove", path) == 0) unlink(path);
 }
 
+static void remove_leftovers(const char* path) {
+    char leftover[SaveUnit::MAX_PATH + 8];
+    for (const char* suffix : {".tmp", ".old"})
+        if (suffixed(path, suffix, leftover, sizeof leftover)) remove_step(leftover);
+}
+
+bool JournalPlace::knows(const char* path) const {
+    for (int i = 0; i < count; i++)
+        if (std::strcmp(path, files[i]) == 0) return true;
+    return false;
+}
+
+// ---- content -------------------------------------------------------------------------
+
+uint64_t content_hash(const void* data, size_t n, uint64_t hash) {
+    const unsigned char* bytes = (const unsigned char*)data;
+    for (size_t i = 0; i < n; i++) hash = (hash ^ bytes[i]) * 1099511628211ULL;
+    return hash;
+}
+
+static int write_all(int fd, const char* data, size_t n) {
+    while (n > 0) {
+        ssize_t w = write(fd, data, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return w < 0 ? errno : EIO;
+        data += w;
+        n -= (size_t)w;
+    }
+    return 0;
+}
+
+// Hashes the bytes of an open file and, when `copy` is an open file, writes
+// them to it too; 0 or the reason.
+static int pass_through(int fd, uint64_t* hash, int copy) {
+    char buffer[8192];
+    *hash = HASH_START;
+    for (;;) {
+        ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return 0;
+        *hash = content_hash(buffer, (size_t)n, *hash);
+        int error = copy >= 0 ? write_all(copy, buffer, (size_t)n) : 0;
+        if (error) return error;
+    }
+}
+
+// The hash of a file's content; with `copy_to`, a synced copy of it there.
+static int hash_file(const char* path, uint64_t* hash, const char* copy_to = nullptr) {
+    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int copy = copy_to ? open(copy_to, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1;
+    int error = copy_to && copy < 0 ? errno : pass_through(fd, hash, copy);
+    if (copy >= 0) {
+        if (!error && fsync(copy) != 0) error = errno;
+        if (close(copy) != 0 && !error) error = errno;
+    }
+    close(fd);
+    return error;
+}
+
+// 0 when the file holds the content the hash was taken of; ENOENT when it
+// is not there, NOT_AS_JOURNALED when it holds something else.
+static int holds(const char* path, uint64_t hash) {
+    uint64_t found = 0;
+    int error = hash_file(path, &found);
+    if (error) return error;
+    return found == hash ? 0 : NOT_AS_JOURNALED;
+}
+
+// ---- the lock ------------------------------------------------------------------------
+
+int take_save_lock(const char* path) {
+    int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    int taken;
+    while ((taken = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (taken == 0) return fd;
+    close(fd);
+    return -1;
+}
+
+void let_go_save_lock(int fd) {
+    if (fd >= 0) close(fd);  // closing lets go of the lock
+}
+
 // ---- folders -------------------------------------------------------------------------
 
 static void folder_of(const char* path, char* out, size_t size) {
@@ -49,26 +139,34 @@ static void folder_of(const char* path, char* out, size_t size) {
     std::snprintf(out, size, "%.*s", (int)len, path);
 }
 
-// Makes the folder's entries (a rename) lasting; 0 or the reason it failed.
+// Makes a folder's entries (a rename) lasting; 0 or the reason it failed.
 // A file system that cannot sync a folder (EINVAL) has nothing to sync.
-static int sync_folder_of(const char* path) {
-    char folder[SaveUnit::MAX_PATH];
-    folder_of(path, folder, sizeof folder);
-    int fd = open(folder, O_RDONLY | O_DIRECTORY);
+static int sync_folder(const char* folder) {
+    int error = hook("sync", folder);
+    if (error) return error;
+    int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
-    int error = (fsync(fd) == 0 || errno == EINVAL) ? 0 : errno;
+    error = (fsync(fd) == 0 || errno == EINVAL) ? 0 : errno;
     close(fd);
     return error;
 }
 
-int sync_unit_folders(const SaveUnit& u, int* at) {
+static int sync_folder_of(const char* path) {
+    char folder[SaveUnit::MAX_PATH];
+    folder_of(path, folder, sizeof folder);
+    return sync_folder(folder);
+}
+
+int sync_unit_folders(const SaveUnit& u, char* failed, size_t size) {
     char folder[SaveUnit::MAX_PATH], synced[SaveUnit::MAX_PATH] = "";
     for (int i = 0; i < u.count; i++) {
         folder_of(u.paths[i], folder, sizeof folder);
         if (std::strcmp(folder, synced) == 0) continue;
-        *at = i;
-        int error = sync_folder_of(u.paths[i]);
-        if (error) return error;
+        int error = sync_folder(folder);
+        if (error) {
+            std::snprintf(failed, size, "%s", folder);
+            return error;
+        }
         std::snprintf(synced, sizeof synced, "%s", folder);
     }
     return 0;
@@ -76,10 +174,20 @@ int sync_unit_folders(const SaveUnit& u, int* at) {
 
 // ---- the old versions ----------------------------------------------------------------
 
-// A second link "<path>.old" to the file; a path that holds no file keeps
-// nothing, nor one that holds a folder (its rename fails and the unit rolls
-// back). A .old left over by an earlier save goes first.
-static int keep_old(const char* path, bool* kept) {
+// link() cannot make a second name on this file system (FAT and exFAT,
+// some network and FUSE mounts); ENOTSUP is EOPNOTSUPP on Linux.
+static bool links_unsupported(int error) {
+    for (int reason : {EPERM, EOPNOTSUPP, ENOTSUP, EXDEV, EMLINK, ENOSYS})
+        if (error == reason) return true;
+    return false;
+}
+
+// "<path>.old" as a second link to the file, or a synced copy of it where
+// the file system has no links, and the hash of its content. A path that
+// holds no file keeps nothing, nor one that holds a folder (its rename
+// fails and the unit rolls back). A .old left over by an earlier save goes
+// first.
+static int keep_old(const char* path, bool* kept, uint64_t* hash) {
     char old[SaveUnit::MAX_PATH + 8];
     *kept = false;
     if (!suffixed(path, ".old", old, sizeof old)) return ENAMETOOLONG;
@@ -89,24 +197,38 @@ static int keep_old(const char* path, bool* kept) {
     if (S_ISDIR(st.st_mode)) return 0;
     int error = hook("keep", path);
     if (!error && link(path, old) != 0) error = errno;
+    if (links_unsupported(error)) {
+        error = hook("copy", path);
+        if (!error) error = hash_file(path, hash, old);
+    } else if (!error) {
+        error = hash_file(path, hash);
+    }
     *kept = !error;
     return error;
 }
 
 int keep_old_versions(SaveUnit& u, int* at) {
+    char tmp[SaveUnit::MAX_PATH + 8];
     for (*at = 0; *at < u.count; ++*at) {
-        int error = keep_old(u.paths[*at], &u.had_old[*at]);
+        const char* path = u.paths[*at];
+        int error = suffixed(path, ".tmp", tmp, sizeof tmp) ? hash_file(tmp, &u.new_hash[*at]) : ENAMETOOLONG;
+        if (!error) error = keep_old(path, &u.had_old[*at], &u.old_hash[*at]);
         if (error) return error;
     }
     return 0;
 }
 
-// The old version back in place: a file that had one gets it (unless it is
-// back already), a file that had none is removed (a folder stays).
-static int put_back(const char* path, bool had_old) {
+// The old version back in place: a file that had one gets it (a .old that
+// is gone must have been put back already), a file that had none is removed
+// (a folder stays).
+static int put_back(const char* path, bool had_old, uint64_t old_hash) {
     char old[SaveUnit::MAX_PATH + 8];
     if (!suffixed(path, ".old", old, sizeof old)) return ENAMETOOLONG;
-    if (had_old) return exists(old) ? rename_step("restore", old, path) : 0;
+    if (had_old) {
+        if (!exists(old)) return holds(path, old_hash);
+        int error = holds(old, old_hash);
+        return error ? error : rename_step("restore", old, path);
+    }
     struct stat st;
     if (lstat(path, &st) != 0 || S_ISDIR(st.st_mode)) return 0;
     int error = hook("restore", path);
@@ -116,28 +238,64 @@ static int put_back(const char* path, bool had_old) {
 
 // ---- the journal ------------------------------------------------------------------------
 //
-// "forward" or "back", the number of files, then a line "K PATH" for each
-// file, K 1 when its old version was kept; CR LF ends each line.
+// "forward" or "back", the number of files, then a line "K OLD NEW PATH" for
+// each file (K 1 when its old version was kept, OLD and NEW the hashes of
+// its old and new content in 16 hex digits), then "check HASH", the hash of
+// every byte before it; CR LF ends each line.
+
+static const size_t JOURNAL_MAX = SaveUnit::MAX_FILES * (SaveUnit::MAX_PATH + 48) + 64;
+
+static int format_journal(char* out, size_t size, const SaveUnit& u, bool back) {
+    int n = std::snprintf(out, size, "%s\r\n%d\r\n", back ? "back" : "forward", u.count);
+    for (int i = 0; i < u.count && n > 0 && (size_t)n < size; i++)
+        n += std::snprintf(out + n, size - n, "%d %016" PRIx64 " %016" PRIx64 " %s\r\n", u.had_old[i] ? 1 : 0,
+                           u.old_hash[i], u.new_hash[i], u.paths[i]);
+    if (n > 0 && (size_t)n < size)
+        n += std::snprintf(out + n, size - n, "check %016" PRIx64 "\r\n", content_hash(out, (size_t)n));
+    return n > 0 && (size_t)n < size ? n : -1;
+}
 
 bool write_journal(const char* journal, const SaveUnit& u, bool back) {
+    static char text[JOURNAL_MAX];
+    int n = format_journal(text, sizeof text, u, back);
+    if (n < 0) {
+        say_cannot_write(journal, ENAMETOOLONG);
+        return false;
+    }
     AtomicSave save;
     FILE* fp = save.begin(journal);
     if (!fp) return false;
-    std::fprintf(fp, "%s\r\n%d\r\n", back ? "back" : "forward", u.count);
-    for (int i = 0; i < u.count; i++) std::fprintf(fp, "%d %s\r\n", u.had_old[i] ? 1 : 0, u.paths[i]);
+    std::fwrite(text, 1, (size_t)n, fp);  // end sees a failed write
     return save.end(fp) && save.commit();
 }
 
-// One whole line without its CR LF; false at the end, for a line that does
-// not fit or holds a NUL.
-static bool read_line(FILE* fp, char* out, size_t size) {
-    if (!std::fgets(out, (int)size, fp)) return false;
-    size_t n = std::strlen(out);
-    if (n == 0 || out[n - 1] != '\n') return false;
-    out[--n] = '\0';
-    if (n > 0 && out[n - 1] == '\r') out[--n] = '\0';
-    return true;
+// The journal's text, read whole; its length, or -1 when it is too long.
+static long read_whole(const char* journal, char* out, size_t size) {
+    FILE* fp = std::fopen(journal, "rb");
+    if (!fp) return -1;
+    size_t n = std::fread(out, 1, size, fp);
+    bool whole = n < size && !std::ferror(fp);
+    std::fclose(fp);
+    return whole ? (long)n : -1;
 }
+
+// Walks the journal's text line by line.
+struct Lines {
+    const char* at;
+    const char* end;
+    // The next line without its CR LF, NUL-terminated in out; false at the
+    // end, for a line without CR LF, one that does not fit or holds a NUL.
+    bool next(char* out, size_t size) {
+        const char* eol = (const char*)std::memchr(at, '\n', (size_t)(end - at));
+        if (!eol || eol == at || eol[-1] != '\r') return false;
+        size_t n = (size_t)(eol - 1 - at);
+        if (n >= size || std::memchr(at, '\0', n)) return false;
+        std::memcpy(out, at, n);
+        out[n] = '\0';
+        at = eol + 1;
+        return true;
+    }
+};
 
 static bool parse_count(const char* text, int* count) {
     char* end = nullptr;
@@ -147,43 +305,70 @@ static bool parse_count(const char* text, int* count) {
     return true;
 }
 
-static bool parse_entry(const char* text, KnownPath known, char* path, bool* had_old) {
-    if ((text[0] != '0' && text[0] != '1') || text[1] != ' ' || !known(text + 2)) return false;
-    *had_old = text[0] == '1';
-    return suffixed(text + 2, "", path, SaveUnit::MAX_PATH);
+// 16 lower-case hex digits and then a space.
+static bool parse_hash(const char* text, uint64_t* hash) {
+    for (int i = 0; i < 16; i++)
+        if (!std::strchr("0123456789abcdef", text[i]) || text[i] == '\0') return false;
+    if (text[16] != ' ') return false;
+    *hash = std::strtoull(text, nullptr, 16);
+    return true;
 }
 
-static bool read_entries(FILE* fp, KnownPath known, SaveUnit& u, bool* back) {
-    char line[SaveUnit::MAX_PATH + 8];
-    if (!read_line(fp, line, sizeof line)) return false;
+static bool parse_entry(const char* text, const JournalPlace& place, SaveUnit& u, int i) {
+    if ((text[0] != '0' && text[0] != '1') || text[1] != ' ') return false;
+    if (!parse_hash(text + 2, &u.old_hash[i]) || !parse_hash(text + 19, &u.new_hash[i])) return false;
+    const char* path = text + 36;
+    if (!place.knows(path)) return false;
+    u.had_old[i] = text[0] == '1';
+    return suffixed(path, "", u.paths[i], SaveUnit::MAX_PATH);
+}
+
+// The text before the check line, when the check line holds its hash.
+static bool checked(const char* text, long n, long* body) {
+    const long CHECK_LEN = 6 + 16 + 2;  // "check " HASH CR LF
+    if (n < CHECK_LEN) return false;
+    *body = n - CHECK_LEN;
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "check %016" PRIx64 "\r\n", content_hash(text, (size_t)*body));
+    return std::memcmp(text + *body, expected, (size_t)CHECK_LEN) == 0;
+}
+
+static bool parse_journal(const char* text, long n, const JournalPlace& place, SaveUnit& u, bool* back) {
+    long body = 0;
+    if (!checked(text, n, &body)) return false;
+    Lines lines = {text, text + body};
+    char line[SaveUnit::MAX_PATH + 48];
+    if (!lines.next(line, sizeof line)) return false;
     *back = std::strcmp(line, "back") == 0;
     if (!*back && std::strcmp(line, "forward") != 0) return false;
     int count = 0;
-    if (!read_line(fp, line, sizeof line) || !parse_count(line, &count)) return false;
+    if (!lines.next(line, sizeof line) || !parse_count(line, &count)) return false;
     for (u.count = 0; u.count < count; u.count++)
-        if (!read_line(fp, line, sizeof line) || !parse_entry(line, known, u.paths[u.count], &u.had_old[u.count]))
-            return false;
-    return std::fgetc(fp) == EOF;
+        if (!lines.next(line, sizeof line) || !parse_entry(line, place, u, u.count)) return false;
+    return lines.at == lines.end;
 }
 
-// The whole journal, every path known; false for anything else.
-static bool read_journal(const char* journal, KnownPath known, SaveUnit& u, bool* back) {
-    FILE* fp = std::fopen(journal, "rb");
-    if (!fp) return false;
-    bool whole = read_entries(fp, known, u, back);
-    std::fclose(fp);
-    return whole;
+// The whole journal, its check holding and every path known; false for
+// anything else.
+static bool read_journal(const JournalPlace& place, SaveUnit& u, bool* back) {
+    static char text[JOURNAL_MAX];
+    long n = read_whole(place.journal, text, sizeof text);
+    return n >= 0 && parse_journal(text, n, place, u, back);
 }
 
 // ---- the two ways to end ------------------------------------------------------------------
 
-int roll_forward(const SaveUnit& u, int* at) {
+// Every file brought to its new version: its temporary file renamed over it
+// when that holds the new content, or, with the temporary file gone, the
+// file itself holding it already.
+static int roll_forward(const SaveUnit& u, int* at) {
     char tmp[SaveUnit::MAX_PATH + 8];
     for (*at = 0; *at < u.count; ++*at) {
         const char* path = u.paths[*at];
         if (!suffixed(path, ".tmp", tmp, sizeof tmp)) return ENAMETOOLONG;
-        if (!exists(tmp)) continue;  // renamed already
-        int error = rename_step("rename", tmp, path);
+        bool pending = exists(tmp);
+        int error = holds(pending ? tmp : path, u.new_hash[*at]);
+        if (!error && pending) error = rename_step("rename", tmp, path);
         if (error) return error;
     }
     return 0;
@@ -191,53 +376,72 @@ int roll_forward(const SaveUnit& u, int* at) {
 
 static int put_all_back(const SaveUnit& u, int* at) {
     for (*at = 0; *at < u.count; ++*at) {
-        int error = put_back(u.paths[*at], u.had_old[*at]);
+        int error = put_back(u.paths[*at], u.had_old[*at], u.old_hash[*at]);
         if (error) return error;
     }
     return 0;
 }
 
+// The folders synced; false once it has said why.
+static bool unit_synced(const SaveUnit& u) {
+    char folder[SaveUnit::MAX_PATH];
+    int error = sync_unit_folders(u, folder, sizeof folder);
+    if (error) say_cannot_write(folder, error);
+    return !error;
+}
+
 bool roll_back(const char* journal, const SaveUnit& u) {
-    write_journal(journal, u, true);  // if it cannot be, a next start rolls forward and fails again
+    if (!write_journal(journal, u, true)) return false;
     int at = 0;
     int error = put_all_back(u, &at);
-    if (!error) error = sync_unit_folders(u, &at);
     if (error) {
         say_cannot_write(u.paths[at], error);
         return false;
     }
+    if (!unit_synced(u)) return false;
     end_journal(journal, u);
     return true;
 }
 
-// The journal goes first: while it stands, every temporary file it names
-// may still be renamed into place and every .old file may still be put back.
+// The journal goes first, lasting: while it stands, every temporary file it
+// names may still be renamed into place and every .old file may still be
+// put back. Where its removal cannot be made lasting the leftovers stay for
+// the next start.
 void end_journal(const char* journal, const SaveUnit& u) {
     remove_step(journal);
-    sync_folder_of(journal);
-    char leftover[SaveUnit::MAX_PATH + 8];
-    for (int i = 0; i < u.count; i++)
-        for (const char* suffix : {".tmp", ".old"})
-            if (suffixed(u.paths[i], suffix, leftover, sizeof leftover)) remove_step(leftover);
+    if (sync_folder_of(journal) != 0) return;
+    remove_leftovers(journal);
+    for (int i = 0; i < u.count; i++) remove_leftovers(u.paths[i]);
 }
 
-bool finish_save(const char* journal, KnownPath known) {
-    if (!exists(journal)) return true;
+bool finish_save_locked(const JournalPlace& place) {
+    if (!exists(place.journal)) return true;
     SaveUnit u;
     bool back = false;
-    if (!read_journal(journal, known, u, &back)) {
-        remove_step(journal);  // names nothing it may touch
+    if (!read_journal(place, u, &back)) {
+        remove_step(place.journal);  // names nothing it may touch
         return true;
     }
-    int at = 0, error = 0;
-    if (!back) {
-        error = roll_forward(u, &at);
-        if (!error) error = sync_unit_folders(u, &at);
-        if (!error) {
-            end_journal(journal, u);
-            return true;
-        }
+    if (back) return roll_back(place.journal, u);
+    int at = 0;
+    int error = roll_forward(u, &at);
+    if (error) {
         say_cannot_write(u.paths[at], error);
+        return roll_back(place.journal, u);
     }
-    return roll_back(journal, u);
+    if (!unit_synced(u)) return false;  // every file is new: the next start syncs again
+    end_journal(place.journal, u);
+    return true;
+}
+
+// Once the place is whole, what cut-off saves left beside its files goes.
+bool finish_save(const JournalPlace& place) {
+    int lock = take_save_lock(place.lock);
+    bool whole = finish_save_locked(place);
+    if (whole) {
+        remove_leftovers(place.journal);
+        for (int i = 0; i < place.count; i++) remove_leftovers(place.files[i]);
+    }
+    let_go_save_lock(lock);
+    return whole;
 }

@@ -141,24 +141,30 @@ struct MapPath {
     MapPath(UserMapFile kind, int n) { user_map_path(text, sizeof text, kind, n); }
 };
 
-// The save's journal, beside the maps (files.h).
-static const char* const MAP_JOURNAL = "edit/saving.txt";
-
-// One of the 96 map files: all that the journal may name.
-static bool is_user_map_path(const char* path) {
-    for (UserMapFile kind : {UMF_TERRAIN, UMF_UPPER, UMF_SETTINGS, UMF_OBJECTS})
-        for (int n = 0; n < MD_MAPS; n++)
-            if (std::strcmp(path, MapPath(kind, n).text) == 0) return true;
-    return false;
+// The save's journal and lock beside the maps, and the 96 map files: all
+// that the journal may name (files.h).
+static const JournalPlace& map_place() {
+    static char names[4 * MD_MAPS][32];
+    static const char* files[4 * MD_MAPS];
+    static const JournalPlace place = [] {
+        int i = 0;
+        for (UserMapFile kind : {UMF_TERRAIN, UMF_UPPER, UMF_SETTINGS, UMF_OBJECTS})
+            for (int n = 0; n < MD_MAPS; n++, i++) {
+                user_map_path(names[i], sizeof names[i], kind, n);
+                files[i] = names[i];
+            }
+        return JournalPlace{"edit/saving.txt", "edit/saving.lock", files, i};
+    }();
+    return place;
 }
 
-bool finish_user_map_save() { return finish_save(MAP_JOURNAL, is_user_map_path); }
+bool finish_user_map_save() { return finish_save(map_place()); }
 
 // Every file of the save goes to its temporary file first; only when all are
 // complete are they renamed into place, journaled, so a failure or a kill at
 // any point keeps the whole old map or gives the whole new one.
 static bool write_map_files(GameState& g, int n) {
-    AtomicSave save(MAP_JOURNAL, is_user_map_path);
+    AtomicSave save(map_place());
     bool ok = put_layer(save, MapPath(UMF_TERRAIN, n).text, g.map) &&
               put_layer(save, MapPath(UMF_UPPER, n).text, g.mcd);
     for (int k = 0; k < MD_MAPS && ok; k++) ok = save.int_lines(MapPath(UMF_SETTINGS, k).text, g.m_d[k], MD_N);

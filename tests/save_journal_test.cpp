@@ -1,12 +1,16 @@
-// A user map's save as one unit on disk: a save that fails at any of its
-// steps leaves the whole old map, a save killed at any of its steps leaves
-// what the next start finishes whole, and a damaged journal touches nothing.
+// A user map's save as one unit on disk, with links or (a FAT stick) without:
+// a save that fails at any of its steps leaves the whole old map, a save
+// killed at any of its steps leaves what the next start finishes whole, a
+// start trusts only files that hold what the journal says, two recoveries
+// never interleave, and a damaged journal touches nothing.
 #include "game/files.h"
+#include "game/save_journal.h"
 #include "game/game.h"
 #include "rooms/user_maps.h"
 #include "support/editor_fixture.h"
 #include "support/save_faults.h"
 #include <csignal>
+#include <cinttypes>
 #include <cstring>
 #include <filesystem>
 #include <sys/wait.h>
@@ -39,13 +43,23 @@ Files unit_of(const Files& all) {
     return unit;
 }
 
-// What the step hook does: notes each step, fails one, kills the process at one.
+// What the step hook does: notes each step, fails one by its number or
+// every step of a name and path (after letting `skip` of them pass), makes
+// every link fail as a file system without links does, kills the process
+// at one step.
 struct Step {
     std::string step, path;
+};
+struct Fault {
+    std::string step, path;
+    int error;
+    int skip = 0;
 };
 struct Script {
     int fail_at = -1;
     int kill_at = -1;
+    int link_error = 0;
+    std::vector<Fault> faults;
     std::vector<Step> seen;
 };
 Script script;
@@ -54,7 +68,17 @@ int scripted_step(const char* step, const char* path) {
     int n = (int)script.seen.size();
     script.seen.push_back({step, path});
     if (n == script.kill_at) raise(SIGKILL);
-    return n == script.fail_at ? EIO : 0;
+    if (n == script.fail_at) return EIO;
+    for (Fault& f : script.faults) {
+        if (f.step != step || f.path != path) continue;
+        if (f.skip-- > 0) continue;
+        return f.error;
+    }
+    return script.link_error && std::strcmp(step, "keep") == 0 ? script.link_error : 0;
+}
+
+std::string said_line(const std::string& path, int error) {
+    return "cannot write " + path + ": " + (error == NOT_AS_JOURNALED ? "not the version the save journaled" : std::strerror(error)) + "\n";
 }
 
 // The first step at or after `from` that renames the journal into place.
@@ -63,6 +87,31 @@ int journal_step(const std::vector<Step>& steps, int from = 0) {
         if (steps[n].step == "rename" && steps[n].path == JOURNAL) return n;
     return -1;
 }
+
+// The step after the last rename of a map file: the folder's sync.
+int last_rename(const std::vector<Step>& steps) {
+    int last = -1;
+    for (int n = 0; n < (int)steps.size(); n++)
+        if (steps[n].step == "rename" && steps[n].path != JOURNAL) last = n;
+    return last;
+}
+
+int count_steps(const std::vector<Step>& steps, const std::string& name) {
+    int n = 0;
+    for (const Step& s : steps) n += s.step == name;
+    return n;
+}
+
+std::string hex(uint64_t v) {
+    char text[20];
+    std::snprintf(text, sizeof text, "%016" PRIx64, v);
+    return text;
+}
+
+std::string hash_of(const std::string& text) { return hex(content_hash(text.data(), text.size())); }
+
+// A journal's text with its check line.
+std::string signed_journal(const std::string& body) { return body + "check " + hash_of(body) + "\r\n"; }
 
 // The run folder moved into memory where there is one: the sweeps below save
 // a few hundred times, and a sync there costs nothing.
@@ -88,8 +137,10 @@ pid_t save_in_child(GameState& g) {
 
 // Map 3 open in the editor with every kind of file changed in memory; `old`
 // is edit/ as shipped, `saved` the unit as a save that goes through writes it.
+// `link_error`, when set, is what every link() of the save fails with.
 struct SaveJournalTest : EditorTest {
     Files old, saved;
+    int link_error = 0;
     void SetUp() override {
         move_to_memory(h);
         EditorTest::SetUp();
@@ -107,6 +158,7 @@ struct SaveJournalTest : EditorTest {
         fs::create_directory(h.path("edit"));
         for (const auto& [name, text] : old) write_text(h.path("edit/" + name), text);
         script = Script();
+        script.link_error = link_error;
     }
     // The editor's save item, hooked by the script; what it said on stderr.
     std::string save_from_menu() {
@@ -119,39 +171,85 @@ struct SaveJournalTest : EditorTest {
         save_step_hook = nullptr;
         return testing::internal::GetCapturedStderr();
     }
-    // The steps of a save that is left alone.
+    // The steps of a save that is left alone (but for the script's faults).
     std::vector<Step> steps_of_save() {
+        std::vector<Fault> faults = script.faults;
         save_from_menu();
         std::vector<Step> steps = script.seen;
         restore();
+        script.faults = faults;
         return steps;
     }
-    // The save in a child process killed by the script at step n, then the
-    // start's recovery here; what the recovery said on stderr.
-    std::string kill_at_and_recover(int n) {
+    // The save in a child process killed by the script at step n.
+    void kill_save_at(int n) {
         script.kill_at = n;
         pid_t child = save_in_child(g);
         int status = 0;
         EXPECT_EQ(waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "not killed at step " << n;
+        script = Script();
+    }
+    // The start's recovery, hooked by the script; what it said on stderr.
+    std::string recover(bool expect_whole = true) {
+        save_step_hook = scripted_step;
         testing::internal::CaptureStderr();
-        EXPECT_TRUE(finish_user_map_save());
+        EXPECT_EQ(finish_user_map_save(), expect_whole);
+        save_step_hook = nullptr;
         return testing::internal::GetCapturedStderr();
+    }
+    std::string kill_at_and_recover(int n) {
+        kill_save_at(n);
+        return recover();
+    }
+    // The game shut down and started again on the run folder.
+    int restart() {
+        shutdown(*h.g);
+        h.g = std::make_unique<GameState>();
+        return h.start();
+    }
+    // Every file in edit/ is a map file or the lock: nothing left over.
+    void expect_no_leftovers() {
+        for (const auto& [name, text] : map_files(h)) EXPECT_TRUE(old.count(name)) << name << " left over";
+        EXPECT_FALSE(fs::exists(h.path(JOURNAL)));
     }
 };
 
+// The sweeps over every step of a save, with links and on a file system
+// without them, where every old version is kept as a copy.
+struct SaveSweep : SaveJournalTest, testing::WithParamInterface<int> {
+    void SetUp() override {
+        link_error = GetParam();
+        SaveJournalTest::SetUp();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Links, SaveSweep, testing::Values(0, EPERM),
+                         [](const testing::TestParamInfo<int>& p) { return p.param ? "Copies" : "Links"; });
+
 // A failure at any step of the save before the unit is whole: keeping an old
-// version, writing the journal, each of the 27 renames, or a rename that finds
-// a folder where its map file should be. edit/ is left byte for byte as it was.
-TEST_F(SaveJournalTest, AFailureAtAnyStepLeavesTheWholeOldMapAndSaysWhy) {
+// version, syncing the folder, writing the journal, each of the 27 renames,
+// or a rename that finds a folder where its map file should be. edit/ is left
+// byte for byte as it was. A sync of the folder that fails after the last
+// rename names the folder, and the next start ends the save it left.
+TEST_P(SaveSweep, AFailureAtAnyStepLeavesTheWholeOldMapAndSaysWhy) {
     std::vector<Step> steps = steps_of_save();
-    ASSERT_EQ(steps.size(), 27u + 1 + 27 + 27 + 1);  // keep, journal, renames, .old files, journal
+    // keep (and copy), sync, journal and its sync, renames, sync, journal, sync, .old files
+    ASSERT_EQ(steps.size(), 27u * (link_error ? 2 : 1) + 2 + 1 + 27 + 1 + 2 + 27);
+    int renamed = last_rename(steps) + 1;
+    ASSERT_EQ(steps[renamed].step, "sync");
     for (int n = 0; n < (int)steps.size() && steps[n].step != "remove"; n++) {
         SCOPED_TRACE("step " + std::to_string(n) + ": " + steps[n].step + " " + steps[n].path);
         script.fail_at = n;
-        EXPECT_EQ(save_from_menu(), "cannot write " + steps[n].path + ": " + std::strerror(EIO) + "\n");
+        EXPECT_EQ(save_from_menu(), said_line(steps[n].path, EIO));
         EXPECT_EQ(g.exit_code, 1);
-        EXPECT_EQ(map_files(h), old);
+        if (n < renamed) {
+            EXPECT_EQ(map_files(h), old);
+        } else {
+            EXPECT_EQ(steps[n].path, "edit");
+            EXPECT_EQ(unit_of(map_files(h)), saved);
+            EXPECT_EQ(recover(), "");
+            EXPECT_EQ(unit_of(map_files(h)), saved);
+            expect_no_leftovers();
+        }
         restore();
     }
     for (const std::string& name : unit_names()) {
@@ -159,7 +257,7 @@ TEST_F(SaveJournalTest, AFailureAtAnyStepLeavesTheWholeOldMapAndSaysWhy) {
         fs::remove(h.path("edit/" + name));
         fs::create_directory(h.path("edit/" + name));
         Files before = map_files(h);
-        EXPECT_EQ(save_from_menu(), "cannot write edit/" + name + ": " + std::strerror(EISDIR) + "\n");
+        EXPECT_EQ(save_from_menu(), said_line("edit/" + name, EISDIR));
         EXPECT_EQ(g.exit_code, 1);
         EXPECT_EQ(map_files(h), before);
         EXPECT_TRUE(fs::is_directory(h.path("edit/" + name)));
@@ -169,8 +267,8 @@ TEST_F(SaveJournalTest, AFailureAtAnyStepLeavesTheWholeOldMapAndSaysWhy) {
 
 // Killed before the journal is in place, the save leaves the old map; killed
 // after, the next start finishes it. What a kill leaves beside the map is
-// never read, and the next save replaces it.
-TEST_F(SaveJournalTest, AKillAtAnyStepLeavesAMapTheNextStartFindsWhole) {
+// removed by that start.
+TEST_P(SaveSweep, AKillAtAnyStepLeavesAMapTheNextStartFindsWhole) {
     std::vector<Step> steps = steps_of_save();
     int journal = journal_step(steps);
     ASSERT_GT(journal, 0);
@@ -178,11 +276,10 @@ TEST_F(SaveJournalTest, AKillAtAnyStepLeavesAMapTheNextStartFindsWhole) {
         SCOPED_TRACE("killed at step " + std::to_string(n) + ": " + steps[n].step + " " + steps[n].path);
         EXPECT_EQ(kill_at_and_recover(n), "");
         EXPECT_EQ(unit_of(map_files(h)), n <= journal ? unit_of(old) : saved);
-        EXPECT_FALSE(fs::exists(h.path(JOURNAL)));
+        expect_no_leftovers();
         ASSERT_TRUE(save_user_map(g, 3));
-        Files after = map_files(h);
-        EXPECT_EQ(unit_of(after), saved);
-        for (const auto& [name, text] : after) EXPECT_TRUE(old.count(name)) << name << " left over";
+        EXPECT_EQ(unit_of(map_files(h)), saved);
+        expect_no_leftovers();
         restore();
     }
 }
@@ -190,7 +287,7 @@ TEST_F(SaveJournalTest, AKillAtAnyStepLeavesAMapTheNextStartFindsWhole) {
 // A folder where one map file should be: the save fails at its rename and
 // rolls back. Killed at any step, before or during the roll-back, the next
 // start finds the whole old map.
-TEST_F(SaveJournalTest, AKillDuringARollBackLeavesTheOldMapToTheNextStart) {
+TEST_P(SaveSweep, AKillDuringARollBackLeavesTheOldMapToTheNextStart) {
     const std::string in_the_way = "edit/m_d13.txt";
     auto block = [&] {
         fs::remove(h.path(in_the_way));
@@ -200,6 +297,7 @@ TEST_F(SaveJournalTest, AKillDuringARollBackLeavesTheOldMapToTheNextStart) {
     std::vector<Step> steps = steps_of_save();
     int back = journal_step(steps, journal_step(steps) + 1);
     ASSERT_GT(back, 0) << "the roll-back marks the journal";
+    ASSERT_EQ(count_steps(steps, "restore"), 26);  // every file but the folder had an old version
     block();
     Files before = unit_of(map_files(h));
     for (int n = 0; n < (int)steps.size(); n++) {
@@ -207,7 +305,7 @@ TEST_F(SaveJournalTest, AKillDuringARollBackLeavesTheOldMapToTheNextStart) {
         std::string said = kill_at_and_recover(n);
         // between the journal and its "back" the start tries the renames again and finds the folder
         bool tried_again = n > journal_step(steps) && n <= back;
-        EXPECT_EQ(said, tried_again ? "cannot write " + in_the_way + ": " + std::strerror(EISDIR) + "\n" : "");
+        EXPECT_EQ(said, tried_again ? said_line(in_the_way, EISDIR) : "");
         EXPECT_EQ(unit_of(map_files(h)), before);
         EXPECT_FALSE(fs::exists(h.path(JOURNAL)));
         restore();
@@ -215,20 +313,206 @@ TEST_F(SaveJournalTest, AKillDuringARollBackLeavesTheOldMapToTheNextStart) {
     }
 }
 
+// Where link() cannot make a second name (FAT, exFAT, some network and FUSE
+// mounts), each old version is kept as a synced copy and the save goes
+// through; any other reason is a real failure and keeps the old map.
+TEST_F(SaveJournalTest, WithoutLinksASaveKeepsCopiesAndGoesThrough) {
+    for (int reason : {EPERM, ENOTSUP, EOPNOTSUPP, EXDEV, EMLINK, ENOSYS}) {
+        SCOPED_TRACE(std::strerror(reason));
+        script.link_error = reason;
+        EXPECT_EQ(save_from_menu(), "");
+        EXPECT_EQ(g.exit_code, 0);
+        EXPECT_EQ(count_steps(script.seen, "copy"), 27);
+        EXPECT_EQ(unit_of(map_files(h)), saved);
+        expect_no_leftovers();
+        restore();
+    }
+    for (int reason : {EIO, ENOSPC, EROFS, EACCES}) {
+        SCOPED_TRACE(std::strerror(reason));
+        script.link_error = reason;
+        EXPECT_EQ(save_from_menu(), said_line("edit/m_m03.txt", reason));
+        EXPECT_EQ(g.exit_code, 1);
+        EXPECT_EQ(count_steps(script.seen, "copy"), 0);
+        EXPECT_EQ(map_files(h), old);
+        restore();
+    }
+}
+
+// A rename fails and the journal's "back" mark cannot be written (a full
+// disk): nothing is put back, so the files stand as the "forward" journal
+// says, whatever else fails or cuts the save off. The next start finishes
+// the save, or rolls it back whole where the rename still fails.
+TEST_F(SaveJournalTest, ARollBackThatCannotMarkItselfPutsNothingBack) {
+    const std::vector<Fault> faults = {
+        {"rename", "edit/m_d01.txt", EIO}, {"rename", JOURNAL, ENOSPC, 1}, {"restore", "edit/m_m03.txt", EIO}};
+    auto save_failing_twice = [&] {
+        script.faults = faults;
+        EXPECT_EQ(save_from_menu(), said_line("edit/m_d01.txt", EIO) + said_line(JOURNAL, ENOSPC));
+        EXPECT_EQ(g.exit_code, 1);
+        EXPECT_EQ(count_steps(script.seen, "restore"), 0);
+        EXPECT_EQ(read_text(h.path(JOURNAL)).substr(0, 9), "forward\r\n");
+        Files cut = unit_of(map_files(h));
+        EXPECT_EQ(cut["m_m03.txt"], saved["m_m03.txt"]);
+        EXPECT_EQ(cut["m_d01.txt"], old["m_d01.txt"]);
+        script = Script();
+    };
+    // the next start, the rename still failing: the whole old map
+    save_failing_twice();
+    script.faults = {{"rename", "edit/m_d01.txt", EIO}};
+    EXPECT_EQ(recover(), said_line("edit/m_d01.txt", EIO));
+    EXPECT_EQ(unit_of(map_files(h)), unit_of(old));
+    expect_no_leftovers();
+    restore();
+
+    // killed at any step of that save, before or after its failures
+    script.faults = faults;
+    std::vector<Step> steps = steps_of_save();
+    int journal = journal_step(steps);
+    for (int n = 0; n < (int)steps.size(); n++) {
+        SCOPED_TRACE("killed at step " + std::to_string(n) + ": " + steps[n].step + " " + steps[n].path);
+        script.faults = faults;
+        EXPECT_EQ(kill_at_and_recover(n), "");
+        EXPECT_EQ(unit_of(map_files(h)), n <= journal ? unit_of(old) : saved);
+        expect_no_leftovers();
+        restore();
+    }
+
+    // the next start of the game, the rename now going through: the new map
+    save_failing_twice();
+    ASSERT_EQ(restart(), 0);
+    EXPECT_EQ(unit_of(map_files(h)), saved);
+    expect_no_leftovers();
+}
+
+// A save cut off during its renames, then edit/ changed by hand or a step of
+// the start failing: the start finishes the save or rolls it back only from
+// files that hold what the journal says, and refuses (the journal kept, the
+// file named) where neither can be shown; a second start without the fault.
+TEST_F(SaveJournalTest, AStartTrustsOnlyFilesThatHoldWhatTheJournalSays) {
+    std::vector<Step> steps = steps_of_save();
+    const int cut = journal_step(steps) + 15;  // before the 13th of the 27 renames
+    const std::string pending = steps[cut].path;
+    ASSERT_EQ(steps[cut].step, "rename");
+    auto remove_all = [&](const char* suffix) {
+        for (const std::string& name : unit_names()) fs::remove(h.path("edit/" + name + suffix));
+    };
+    enum Result { OLD_MAP, NEW_MAP, MIXED };
+    struct Row {
+        const char* what;
+        std::function<void()> by_hand;
+        std::vector<Fault> faults;
+        std::string said;  // by the first start
+        bool whole;        // the first start's result
+        Result first, then;
+    } rows[] = {
+        {"nothing", [] {}, {}, "", true, NEW_MAP, NEW_MAP},
+        {"the .old files removed", [&] { remove_all(".old"); }, {}, "", true, NEW_MAP, NEW_MAP},
+        {"the .tmp files removed", [&] { remove_all(".tmp"); }, {}, said_line(pending, NOT_AS_JOURNALED), true, OLD_MAP,
+         OLD_MAP},
+        {"a .tmp file changed", [&] { write_text(h.path(pending + ".tmp"), "1"); }, {},
+         said_line(pending, NOT_AS_JOURNALED), true, OLD_MAP, OLD_MAP},
+        {"the .tmp and .old files removed",
+         [&] {
+             remove_all(".tmp");
+             remove_all(".old");
+         },
+         {}, said_line(pending, NOT_AS_JOURNALED) + said_line("edit/m_m03.txt", NOT_AS_JOURNALED), false, MIXED, MIXED},
+        {"the folder's sync failing", [] {}, {{"sync", "edit", EIO}}, said_line("edit", EIO), false, NEW_MAP, NEW_MAP},
+        {"a rename and the back mark failing", [] {},
+         {{"rename", pending, EIO}, {"rename", JOURNAL, ENOSPC}}, said_line(pending, EIO) + said_line(JOURNAL, ENOSPC),
+         false, MIXED, NEW_MAP},
+        {"a put-back failing", [] {}, {{"rename", pending, EIO}, {"restore", "edit/m_m03.txt", EIO}},
+         said_line(pending, EIO) + said_line("edit/m_m03.txt", EIO), false, MIXED, OLD_MAP},
+    };
+    auto expect_map = [&](Result r) {
+        Files unit = unit_of(map_files(h));
+        if (r == MIXED) {
+            EXPECT_NE(unit, saved);
+            EXPECT_NE(unit, unit_of(old));
+        } else {
+            EXPECT_EQ(unit, r == NEW_MAP ? saved : unit_of(old));
+        }
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        kill_save_at(cut);
+        row.by_hand();
+        script.faults = row.faults;
+        EXPECT_EQ(recover(row.whole), row.said);
+        expect_map(row.first);
+        EXPECT_EQ(fs::exists(h.path(JOURNAL)), !row.whole);
+        script = Script();
+        recover(row.then != MIXED);
+        expect_map(row.then);
+        if (row.then != MIXED) expect_no_leftovers();
+        restore();
+    }
+}
+
+// Two copies of the game started on one run folder: while one finishes a
+// cut-off save, the other's recovery waits for it and then finds nothing to
+// do, so the map is whole and new.
+int pause_to = -1, pause_from = -1, log_to = -1;
+int paused_step(const char* step, const char* path) {
+    static int n = 0;
+    if (n++ == 2) {
+        char c = 'p';
+        if (write(pause_from, &c, 1) != 1 || read(pause_to, &c, 1) != 1) _exit(3);
+    }
+    return 0;
+}
+int logged_step(const char* step, const char* path) {
+    std::string line = std::string(step) + " " + path + "\n";
+    return write(log_to, line.data(), line.size()) == (ssize_t)line.size() ? 0 : EIO;
+}
+
+pid_t recover_in_child(int (*step_hook)(const char*, const char*)) {
+    pid_t child = fork();
+    if (child == 0) {
+        save_step_hook = step_hook;
+        _exit(finish_user_map_save() ? 0 : 1);
+    }
+    return child;
+}
+
+TEST_F(SaveJournalTest, TwoRecoveriesNeverInterleave) {
+    std::vector<Step> steps = steps_of_save();
+    kill_save_at(journal_step(steps) + 6);
+    int to_a[2], from_a[2], log[2];
+    ASSERT_EQ(pipe(to_a), 0);
+    ASSERT_EQ(pipe(from_a), 0);
+    ASSERT_EQ(pipe(log), 0);
+    pause_to = to_a[0], pause_from = from_a[1], log_to = log[1];
+    pid_t a = recover_in_child(paused_step);
+    char c = 0;
+    ASSERT_EQ(read(from_a[0], &c, 1), 1) << "the first recovery reached its third step";
+    pid_t b = recover_in_child(logged_step);
+    close(log[1]);
+    usleep(200 * 1000);
+    int status = 0;
+    EXPECT_EQ(waitpid(b, &status, WNOHANG), 0) << "the second recovery waits for the first";
+    ASSERT_EQ(write(to_a[1], "g", 1), 1);
+    for (pid_t child : {a, b}) {
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::string b_steps;
+    char buffer[256];
+    for (ssize_t n; (n = read(log[0], buffer, sizeof buffer)) > 0;) b_steps.append(buffer, (size_t)n);
+    EXPECT_EQ(b_steps, "") << "the second recovery found the save finished";
+    for (int fd : {to_a[0], to_a[1], from_a[0], from_a[1], log[0]}) close(fd);
+    EXPECT_EQ(unit_of(map_files(h)), saved);
+    expect_no_leftovers();
+}
+
 // The start itself finishes the save: the editor then opens the new map.
 TEST_F(SaveJournalTest, TheNextStartOfTheGameFinishesASaveKilledDuringItsRenames) {
     std::vector<Step> steps = steps_of_save();
-    script.kill_at = journal_step(steps) + 14;  // the 13th of the 27 renames
-    pid_t child = save_in_child(g);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    kill_save_at(journal_step(steps) + 15);  // before the 13th of the 27 renames
     Files cut = unit_of(map_files(h));
     EXPECT_NE(cut, saved);
     EXPECT_NE(cut, unit_of(old));
-    shutdown(*h.g);
-    h.g = std::make_unique<GameState>();
-    ASSERT_EQ(h.start(), 0);
+    ASSERT_EQ(restart(), 0);
     EXPECT_EQ(unit_of(map_files(h)), saved);
     EXPECT_FALSE(fs::exists(h.path(JOURNAL)));
     GameState& again = *h.g;
@@ -240,47 +524,75 @@ TEST_F(SaveJournalTest, TheNextStartOfTheGameFinishesASaveKilledDuringItsRenames
     EXPECT_EQ(again.mcd[2][2], -99);
 }
 
-// A journal that is not whole, or names anything but a map file, is removed
-// and touches nothing; the last row is whole and is finished.
+// Without a journal, the start removes what a cut-off save left beside the
+// map files, and nothing else.
+TEST_F(SaveJournalTest, AStartWithoutAJournalRemovesTheLeftovers) {
+    for (const char* name : {"edit/m_m03.txt.tmp", "edit/m_d20.txt.old", "edit/m_e23.txt.tmp", "edit/saving.txt.tmp",
+                             "edit/notes.txt.tmp", "sys/config.txt.tmp"})
+        write_text(h.path(name), "left");
+    EXPECT_EQ(recover(), "");
+    Files after = map_files(h);
+    Files expected = old;
+    expected["notes.txt.tmp"] = "left";
+    EXPECT_EQ(after, expected);
+    EXPECT_TRUE(fs::exists(h.path("sys/config.txt.tmp")));
+}
+
+// A journal that is not whole, fails its check, or names anything but a map
+// file is removed and touches nothing; the last row is whole and is finished.
 TEST_F(SaveJournalTest, ADamagedJournalTouchesNothing) {
-    const std::string entry = "1 edit/m_m03.txt\r\n";
+    const std::string old_hash = hash_of(old.at("m_m03.txt")), new_hash = hash_of("7 7 7");
+    auto entry = [&](const std::string& mark, const std::string& path) {
+        return mark + " " + old_hash + " " + new_hash + " " + path + "\r\n";
+    };
+    const std::string whole = "forward\r\n1\r\n" + entry("1", "edit/m_m03.txt");
+    const std::string back = "back\r\n1\r\n" + entry("1", "edit/m_m03.txt");
     struct Row {
         const char* what;
-        std::string text;
+        std::string text;  // signed with its check line unless `as_is`
+        bool as_is = false;
     } rows[] = {
-        {"empty", ""},
+        {"empty", "", true},
+        {"no check line", whole, true},
+        {"a check of other text", whole + "check " + hash_of("forward") + "\r\n", true},
+        {"a flipped flag (it would remove the file)", signed_journal(back).replace(9, 1, "0"), true},
+        {"forward flipped to back", "back" + signed_journal(whole).substr(7), true},
+        {"text after the check line", signed_journal(whole) + "\r\n", true},
         {"cut after its first line", "forward\r\n"},
         {"no entry", "forward\r\n1\r\n"},
-        {"fewer entries than its count", "forward\r\n2\r\n" + entry},
-        {"more entries than its count", "forward\r\n1\r\n" + entry + "1 edit/m_c03.txt\r\n"},
-        {"last line cut", "forward\r\n1\r\n1 edit/m_m03.txt"},
-        {"unknown way", "sideways\r\n1\r\n" + entry},
+        {"fewer entries than its count", "forward\r\n2\r\n" + entry("1", "edit/m_m03.txt")},
+        {"more entries than its count", whole + entry("1", "edit/m_c03.txt")},
+        {"unknown way", "sideways\r\n1\r\n" + entry("1", "edit/m_m03.txt")},
+        {"a line without CR", "forward\n1\n" + entry("1", "edit/m_m03.txt")},
         {"count 0", "forward\r\n0\r\n"},
-        {"count -1", "forward\r\n-1\r\n" + entry},
-        {"count past the limit", "forward\r\n33\r\n" + entry},
-        {"count out of range", "forward\r\n99999999999999999999\r\n" + entry},
-        {"count not a number", "forward\r\n1x\r\n" + entry},
-        {"mark 2", "forward\r\n1\r\n2 edit/m_m03.txt\r\n"},
-        {"no space", "forward\r\n1\r\n1edit/m_m03.txt\r\n"},
-        {"a file outside edit/", "forward\r\n1\r\n1 sys/config.txt\r\n"},
-        {"a way out of edit/", "forward\r\n1\r\n1 edit/../sys/config.txt\r\n"},
-        {"a path from the root", "back\r\n1\r\n0 /tmp/m_m03.txt\r\n"},
-        {"removing a file outside edit/", "back\r\n1\r\n0 sys/config.txt\r\n"},
-        {"map 24", "forward\r\n1\r\n1 edit/m_m24.txt\r\n"},
-        {"a temporary file", "forward\r\n1\r\n1 edit/m_m03.txt.tmp\r\n"},
+        {"count -1", "forward\r\n-1\r\n" + entry("1", "edit/m_m03.txt")},
+        {"count past the limit", "forward\r\n33\r\n" + entry("1", "edit/m_m03.txt")},
+        {"count out of range", "forward\r\n99999999999999999999\r\n" + entry("1", "edit/m_m03.txt")},
+        {"count not a number", "forward\r\n1x\r\n" + entry("1", "edit/m_m03.txt")},
+        {"mark 2", "forward\r\n1\r\n" + entry("2", "edit/m_m03.txt")},
+        {"no space", "forward\r\n1\r\n1" + old_hash + " " + new_hash + " edit/m_m03.txt\r\n"},
+        {"a short hash", "forward\r\n1\r\n1 " + old_hash.substr(1) + " " + new_hash + " edit/m_m03.txt\r\n"},
+        {"a hash in capitals", "forward\r\n1\r\n1 " + old_hash + " " + std::string(16, 'F') + " edit/m_m03.txt\r\n"},
+        {"a file outside edit/", "forward\r\n1\r\n" + entry("1", "sys/config.txt")},
+        {"a way out of edit/", "forward\r\n1\r\n" + entry("1", "edit/../sys/config.txt")},
+        {"a path from the root", "back\r\n1\r\n" + entry("0", "/tmp/m_m03.txt")},
+        {"removing a file outside edit/", "back\r\n1\r\n" + entry("0", "sys/config.txt")},
+        {"map 24", "forward\r\n1\r\n" + entry("1", "edit/m_m24.txt")},
+        {"a temporary file", "forward\r\n1\r\n" + entry("1", "edit/m_m03.txt.tmp")},
         {"a long line", "forward\r\n1\r\n1 " + std::string(5000, 'a') + "\r\n"},
-        {"a NUL", std::string("forward\r\n1\r\n1 edit/m_m03.txt\0\r\n", 31)},
-        {"whole", "forward\r\n1\r\n" + entry},
+        {"longer than any journal", whole + std::string(20000, 'a')},
+        {"a NUL", "forward\r\n1\r\n" + entry("1", "edit/m_m03.txt").insert(40, 1, '\0')},
+        {"whole", whole},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        bool whole = &row == &rows[std::size(rows) - 1];
+        bool is_whole = &row == &rows[std::size(rows) - 1];
         std::string config = read_text(h.path("sys/config.txt"));
         write_text(h.path("edit/m_m03.txt.tmp"), "7 7 7");
         write_text(h.path("sys/config.txt.tmp"), "9");
-        write_text(h.path(JOURNAL), row.text);
-        EXPECT_TRUE(finish_user_map_save());
-        EXPECT_EQ(read_text(h.path("edit/m_m03.txt")), whole ? "7 7 7" : old.at("m_m03.txt"));
+        write_text(h.path(JOURNAL), row.as_is ? row.text : signed_journal(row.text));
+        EXPECT_EQ(recover(), "");
+        EXPECT_EQ(read_text(h.path("edit/m_m03.txt")), is_whole ? "7 7 7" : old.at("m_m03.txt"));
         EXPECT_EQ(read_text(h.path("sys/config.txt")), config);
         EXPECT_EQ(read_text(h.path("sys/config.txt.tmp")), "9");
         EXPECT_FALSE(fs::exists(h.path(JOURNAL)));
