@@ -72,14 +72,18 @@ TEST_F(State, RecoilTimeline) {
     struct Edge {
         int state, after;
         double sp_after;
-    } edges[] = {{99, 100, 1.9}, {199, 200, 1.9}, {200, 200, 2.0}, {0, 0, 2.0}};
+        double sp0 = 2.0;
+    } edges[] = {{99, 100, 1.9}, {199, 200, 1.9}, {200, 200, 2.0}, {0, 0, 2.0},
+                 {5, 6, -1.9, -2.0}, {5, 6, 0.0, -0.105}, {5, 6, -0.1045, -0.11},
+                 // 0.1 exactly after the friction stays; below it stops
+                 {5, 6, 0.1, 0.10526315789473685}, {5, 6, -0.1, -0.10526315789473685}};
     for (const Edge& e : edges) {
         place(320.0, 384.0, 1);
         g().mycd[MC_STATE] = e.state;
-        g().mysp_x = 2.0;
+        g().mysp_x = e.sp0;
         player_state_step(g());
         EXPECT_EQ(g().mycd[MC_STATE], e.after) << e.state;
-        EXPECT_DOUBLE_EQ(g().mysp_x, e.sp_after) << e.state;
+        EXPECT_DOUBLE_EQ(g().mysp_x, e.sp_after) << e.state << " " << e.sp0;
     }
 }
 
@@ -88,6 +92,7 @@ TEST_F(State, KnockDownTimeline) {
         int start, equip, debug, frames, sparkles;
     } cases[] = {
         {1000, 0, 0, 200, 6}, {1000, 100000000, 0, 62, 6}, {1000, 0, 1, 2, 6}, {1001, 0, 0, 199, 0},
+        {1000, 100000000, 1, 2, 6},  // debug mode before the charm
     };
     for (const Case& c : cases) {
         place(320.0, 390.7, 1);
@@ -103,17 +108,47 @@ TEST_F(State, KnockDownTimeline) {
         EXPECT_EQ(g().mysize_y, 14);
     }
     // dust every 10 counts while sliding at 1 px a frame or faster
-    for (double sp : {1.0, -1.0, 0.99, -0.99}) {
+    struct Dust {
+        int state;
+        double sp;
+        bool dust;
+    } dusts[] = {{1003, 1.0, true},   {1003, -1.0, true}, {1003, 0.99, false}, {1003, -0.99, false},
+                 {1013, -2.0, true},  {1004, 2.0, false}, {1193, 2.0, true}};
+    for (const Dust& d : dusts) {
         place(320.0, 384.0, 1);
-        g().mycd[MC_STATE] = 1003;
-        g().mysp_x = sp;
+        g().mycd[MC_STATE] = d.state;
+        g().mysp_x = d.sp;
         player_state_step(g());
         int s = find(592);
-        ASSERT_EQ(s >= 0, sp == 1.0 || sp == -1.0) << sp;
+        ASSERT_EQ(s >= 0, d.dust) << d.state << " " << d.sp;
         if (s < 0) continue;
-        EXPECT_DOUBLE_EQ(g().esp_x[s], 0.3 * sp);
+        EXPECT_DOUBLE_EQ(g().esp_x[s], 0.3 * d.sp);
         EXPECT_EQ(g().eac_y[s], 0.05);
     }
+}
+
+// Each sparkle draws its x speed, then its y speed: 0.1 k - 4 for k in 0..80.
+TEST_F(State, KnockDownSparklesDrawXThenY) {
+    place(320.0, 384.0, 1);
+    g().mycd[MC_STATE] = 1000;
+    HeadlessSeed(3);
+    HeadlessScriptDraws(0, {0, 80, 80, 0, 40, 41, 1, 79, 0, 0, 80, 80});
+    player_state_step(g());
+    const double want[6][2] = {{-4.0, 4.0}, {4.0, -4.0}, {0.0, 0.1},
+                               {-3.9, 3.9}, {-4.0, -4.0}, {4.0, 4.0}};
+    int n = 0;
+    for (int s = 0; s < OBJ_MAX; s++) {
+        if (!g().esw[s] || g().eclass[s] != 591) continue;
+        ASSERT_LT(n, 6);
+        EXPECT_NEAR(g().esp_x[s], want[n][0], 1e-12) << n;
+        EXPECT_NEAR(g().esp_y[s], want[n][1], 1e-12) << n;
+        EXPECT_EQ(g().eac_y[s], 0.1);
+        EXPECT_EQ(g().esize_x[s], 4);
+        EXPECT_EQ(g().esize_y[s], 4);
+        n++;
+    }
+    EXPECT_EQ(n, 6);
+    EXPECT_EQ(HeadlessDrawCount(), 12);
 }
 
 TEST_F(State, DeathTimeline) {
@@ -154,6 +189,9 @@ TEST_F(State, VanishedLedge) {
         {328, 0, 11, 1, false}, {328, 0, 11, 0, true}, {328, 0, 11, -5, true},
         {312, 2, 9, 1, false},  {312, 2, 9, 0, true},
         {1327, 0, 41, 0, false},  // beyond the grid counts as the wall
+        {324, 0, 11, 1, false},   // 12 px ahead reaches the wall's cell
+        {323.9, 0, 11, 1, true},  // and short of it the open cell
+        {315.9, 2, 9, 1, false},  {316, 2, 9, 1, true},
     };
     for (const Case& c : cases) {
         place(c.x, 384.0, 1);
@@ -166,17 +204,19 @@ TEST_F(State, VanishedLedge) {
 }
 
 TEST_F(State, CarriedBombGoesOff) {
-    place(320.0, 384.0, 1);
-    g().myang = 2;
-    g().mycd[MC_HELD] = 320;
-    g().mycd[MC_HELD_TIME] = 230;
-    g().mycd[MC_HELD_SIZE] = 405;
-    EXPECT_EQ(frames_until(MC_HELD, 0, 20), 10);
-    int s = find(540);
-    ASSERT_GE(s, 0);
-    EXPECT_EQ(g().e_x[s], 312.0);
-    EXPECT_EQ(g().e_y[s], 388.0);
-    EXPECT_EQ(g().mycd[MC_HELD_SIZE], 0);
+    for (auto [ang, x] : {std::pair{2, 312.0}, {0, 328.0}}) {
+        place(320.0, 384.0, 1);
+        g().myang = ang;
+        g().mycd[MC_HELD] = 320;
+        g().mycd[MC_HELD_TIME] = 230;
+        g().mycd[MC_HELD_SIZE] = 405;
+        EXPECT_EQ(frames_until(MC_HELD, 0, 20), 10);
+        int s = find(540);
+        ASSERT_GE(s, 0);
+        EXPECT_EQ(g().e_x[s], x);
+        EXPECT_EQ(g().e_y[s], 388.0);
+        EXPECT_EQ(g().mycd[MC_HELD_SIZE], 0);
+    }
     // a bomb picked up with etime 0 carries no running fuse
     place(320.0, 384.0, 1);
     g().mycd[MC_HELD] = 320;
@@ -198,24 +238,29 @@ TEST_F(State, CarriedCharacterGetsUp) {
         int held, hp;
         bool leaves;
         int time, time_after;  // the count after 10 frames
+        int ang = 0;
     } cases[] = {
         {354, 2, true, 1230, 0},     {354, 0, false, 1230, 1240}, {382, 5, false, 1230, 1230},
         {354, 1, true, 1230, 0},     {350, 2, true, 1230, 0},     {379, 2, true, 1230, 0},
-        {380, 5, false, 1230, 1230}, {354, 2, false, 999, 1010},  // the fuse count takes it to 1000   {354, 2, false, 1000, 1010},
-        {354, 2, false, 1999, 2000}, {354, 2, false, 2000, 2000},
+        {380, 5, false, 1230, 1230},
+        {354, 2, false, 999, 1010},  // the fuse count takes it to 1000
+        {354, 2, false, 1000, 1010}, {354, 2, false, 1999, 2000}, {354, 2, false, 2000, 2000},
+        {354, 2, true, 1230, 0, 2},  // facing left it stands up on the right
     };
     for (const Case& c : cases) {
         place(320.0, 384.0, 1);
         g().mycd[MC_HELD] = c.held;
         g().mycd[MC_HELD_TIME] = c.time;
         g().mycd[MC_HELD_HP] = c.hp;
+        g().myang = c.ang;
         for (int f = 0; f < 10; f++) player_state_step(g());
         EXPECT_EQ(g().mycd[MC_HELD], c.leaves ? 0 : c.held);
         EXPECT_EQ(g().mycd[MC_HELD_TIME], c.time_after) << c.held << " " << c.time;
         int s = find(c.held - 300);
         EXPECT_EQ(s >= 0, c.leaves);
         if (s < 0) continue;
-        EXPECT_EQ(g().e_x[s], 316.0);
+        EXPECT_EQ(g().e_x[s], c.ang == 0 ? 316.0 : 324.0);
+        EXPECT_EQ(g().eang[s], c.ang);
         EXPECT_EQ(g().econd[s][EC_HP], c.hp);
         EXPECT_EQ(g().esize_y[s], 13);
     }
@@ -228,6 +273,7 @@ TEST_F(State, GlideSlowsTheFall) {
         double sp_after;
         int glide_after;
         int state;
+        int climb = 0;
     } cases[] = {
         {1, 0, 5, 3.0, 0.5, 2, 0},       {60, 0, 5, 3.0, 0.5, 61, 0},   {61, 0, 5, 3.0, 3.0, 62, 0},
         {61, 1000000, 5, 3.0, 0.5, 62, 0}, {180, 1000000, 5, 3.0, 0.5, 181, 0},
@@ -236,6 +282,7 @@ TEST_F(State, GlideSlowsTheFall) {
         {0, 0, 5, 3.0, 3.0, 0, 0},       {500, 0, 5, 3.0, 3.0, 501, 0}, {501, 0, 5, 3.0, 3.0, 501, 0},
         {10, 0, 1, 3.0, 0.5, 11, 0},     {10, 0, 0, 3.0, 3.0, 0, 1000}, {10, 0, 0, 3.0, 3.0, 0, 1500},
         {10, 0, 0, 3.0, 3.0, 11, 999}, {10, 0, 0, 3.0, 3.0, 11, 1501},
+        {10, 0, 0, 3.0, 3.0, 0, 0, 1},  // on a ladder
     };
     for (const Case& c : cases) {
         place(320.0, 384.0, 1);
@@ -244,6 +291,7 @@ TEST_F(State, GlideSlowsTheFall) {
         g().key2 = c.key2;
         g().mysp_y = c.sp_y;
         g().mycd[MC_STATE] = c.state;
+        g().mycd[MC_CLIMB] = c.climb;
         g().mycd[MC_LIFE] = 3;
         player_state_step(g());
         EXPECT_EQ(g().mysp_y, c.sp_after) << c.glide;
@@ -359,10 +407,13 @@ TEST_F(State, SignAndPowerDrain) {
     }
     struct Drain {
         int stage, mytime, power, after;
+        int life = 5;
     } drains[] = {{1, 178, 5, 4},   {1, 179, 5, 5},   {25, 178, 5, 4}, {99, 178, 5, 4},
-                  {100, 178, 5, 5}, {101, 178, 5, 5}, {0, 178, 5, 5},  {1, 178, 0, 0}};
+                  {100, 178, 5, 5}, {101, 178, 5, 5}, {0, 178, 5, 5},  {1, 178, 0, 0},
+                  {1, 358, 5, 4},   {1, 178, 5, 5, 0}, {1, 178, 5, 4, 1}};
     for (const Drain& d : drains) {
         place(320.0, 384.0, d.stage);
+        g().mycd[MC_LIFE] = d.life;
         g().mytime = d.mytime;
         g().mycd[MC_POWER] = d.power;
         player_state_step(g());
