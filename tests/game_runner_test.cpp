@@ -186,14 +186,23 @@ const std::regex SUMMARY("(^|\n)frames=\\d+ fps=\\d+\\.\\d peak_rss_kb=\\d+\n$")
 
 // A quit signal from the first moment on, before, during or after the
 // platform's start, ends the run as a closed window does: status 0 and the
-// summary last. Each run would go on for hours by itself.
+// summary last. Each run would go on for hours by itself. Sent with the
+// signals held by the starter, it waits wherever it comes; sent plainly, it
+// may come while the player's libraries are still loading (the first tens
+// of milliseconds on a busy machine), which the command's first instruction
+// has covered already.
 TEST(RunnerCommand, QuitSignalFromTheFirstMomentEndsTheRunLikeAClosedWindow) {
-    const int after_ms[] = {0, 5, 20, 50, 100};
+    const struct {
+        int ms;
+        bool held;
+    } rows[] = {{0, true}, {5, true}, {20, true}, {50, true}, {100, true}, {20, false}, {50, false}, {100, false}};
     std::string dir = make_run_folder();
     for (int sig : {SIGINT, SIGTERM})
-        for (int ms : after_ms) {
-            SCOPED_TRACE(std::string(sig == SIGTERM ? "SIGTERM" : "SIGINT") + " after " + std::to_string(ms) + " ms");
-            RunnerProcess runner({"--run-dir", dir, "--frames", "100000000"}, "", true);
+        for (const auto& row : rows) {
+            int ms = row.ms;
+            SCOPED_TRACE(std::string(sig == SIGTERM ? "SIGTERM" : "SIGINT") + " after " + std::to_string(ms) + " ms" +
+                         (row.held ? ", held by the starter" : ""));
+            RunnerProcess runner({"--run-dir", dir, "--frames", "100000000"}, "", row.held);
             ASSERT_GT(runner.pid, 0);
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
             kill(runner.pid, sig);
