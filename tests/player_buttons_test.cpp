@@ -63,6 +63,22 @@ TEST_F(Buttons, ActionChainPriority) {
         {0, 0, 0, 1, 0, 0, 0, 0, 5, 5, POWER, "power shot"},
         {0, 0, 0, 1, 0, 0, 0, 0, 5, 0, NONE, "no power"},
         {0, 0, 0, 1, 0, 1, 0, 0, 5, 5, NONE, "down held: left for the bomb"},
+        {381, 0, 0, 0, 1, 0, 0, 0, 5, 5, THROW, "up held: no swap"},
+        {381, 0, 0, 0, 0, 0, 0, 1, 5, 5, NONE, "hanging with a figure"},
+        {389, 0, 0, 0, 0, 0, 0, 0, 5, 5, SWAP, "the last figure code"},
+        {390, 0, 0, 0, 0, 0, 0, 0, 5, 5, THROW, "beyond the figure codes"},
+        {381, 0, 0, -1, 0, 0, 0, 0, 5, 5, THROW, "figure in the options room"},
+        {330, 100, 0, 1, 0, 0, 1, 0, 5, 5, THROW, "a direction held: no buying"},
+        {330, 0, 0, 1, 0, 0, 0, 0, 5, 5, THROW, "a paid good is thrown"},
+        {330, 100, 0, 1, 0, 0, 0, 1, 5, 5, NONE, "hanging with a good"},
+        {314, 0, 1, 1, 0, 0, 0, 0, 5, 5, BOOK, "the last use"},
+        {314, 0, 3, 1, 0, 1, 0, 0, 5, 5, THROW, "down held: thrown"},
+        {314, 0, 3, 1, 0, 0, 0, 1, 5, 5, NONE, "hanging with a book"},
+        {317, 0, 3, 1, 1, 1, 0, 0, 5, 5, THROW, "earth down with up held: thrown"},
+        {0, 0, 0, 1, 1, 0, 0, 1, 5, 5, ROPE_HANG, "hanging with up held: let down"},
+        {0, 0, 0, 1, 0, 0, 0, 2, 5, 5, NONE, "climbing: no rope, no power"},
+        {0, 0, 0, 1, 0, 0, 0, 1, 0, 5, NONE, "hanging without ropes"},
+        {0, 0, 0, 1, 0, 0, 0, 0, 5, 1, POWER, "the last power point"},
     };
     for (const Case& c : cases) {
         place(320.0, 384.0, c.stage);
@@ -76,10 +92,11 @@ TEST_F(Buttons, ActionChainPriority) {
         g().mycd[MC_ROPES] = c.ropes;
         g().mycd[MC_POWER] = c.power;
         if (c.hanging) g().myac_y = 0.0;
+        g().mycd[MC_CLIMB] = c.hanging == 2 ? 1 : 0;  // 2: on a ladder
         keys(c.u, c.d, 0, c.r, 1);
         bool acted = action_chain(g());
         int link = NONE;
-        if (c.held == 381 && g().mychar == 1) link = SWAP;
+        if (c.held > 380 && g().mycd[MC_HELD] == 380 && g().mychar == c.held - 380) link = SWAP;
         else if (g().mycd[MC_MONEY] < 200) link = BUY;
         else if (find(553) >= 0) link = BOOK;
         else if (find(600) >= 0 && c.held == 317) link = EARTH_DOWN;
@@ -142,6 +159,27 @@ TEST_F(Buttons, BuyingAGoodAndAFullTable) {
     EXPECT_EQ(g().mycd[MC_HELD_PRICE], 0);
 }
 
+// Goods of 327..347 become their pickup (class - 100) when bought; any other
+// good stays in the hands, paid.
+TEST_F(Buttons, BoughtGoodsBecomePickupsOnlyInTheirBand) {
+    struct Case {
+        int held;
+        bool pickup;
+    } cases[] = {{327, true}, {347, true}, {326, false}, {348, false}};
+    for (const Case& c : cases) {
+        place(320.0, 384.0, 2);
+        g().mycd[MC_HELD] = c.held;
+        g().mycd[MC_HELD_PRICE] = 50;
+        g().mycd[MC_MONEY] = 80;
+        keys(0, 0, 0, 0, 1);
+        action_chain(g());
+        EXPECT_EQ(g().mycd[MC_MONEY], 30) << c.held;
+        EXPECT_EQ(g().mycd[MC_HELD_PRICE], 0) << c.held;
+        EXPECT_EQ(g().mycd[MC_HELD], c.pickup ? 0 : c.held) << c.held;
+        EXPECT_EQ(find(c.held - 100) >= 0, c.pickup) << c.held;
+    }
+}
+
 TEST_F(Buttons, ThrowTable) {
     struct Case {
         int ang, u, d, l, r;
@@ -187,6 +225,14 @@ TEST_F(Buttons, ThrownWordsCarryOn) {
         {354, 1241, 3, 0, 0, 0, 0, 3, 0, 0},           // beyond its count
         {354, 1100, 0, 0, 0, 0, 0, 0, 0, 0},           // not alive
         {382, 1000, 5, 0, 0, 0, 10, 5, 0, 0},          // a figure
+        {354, 1240, 3, 0, 0, 0, 240, 3, 0, 0},         // the last count that carries on
+        {354, 999, 3, 0, 0, 0, 0, 3, 0, 0},
+        {350, 1005, 3, 0, 0, 0, 5, 3, 0, 0},           // the ends of the lying characters
+        {379, 1005, 3, 0, 0, 0, 5, 3, 0, 0},
+        {389, 1000, 2, 0, 0, 0, 10, 2, 0, 0},          // the last figure code
+        {390, 1000, 2, 0, 0, 0, 0, 2, 0, 0},           // beyond it: no hit count, its life kept
+        {382, 1000, 0, 0, 0, 0, 0, 0, 0, 0},           // a figure without life
+        {349, 1100, 3, 0, 0, 0, 0, 0, 0, 0},           // below the characters
         {316, 0, 0, 800, 4, 0, 0, 0, 800, 4},          // an unpaid book keeps tag and uses
     };
     for (const Case& c : cases) {
@@ -258,18 +304,28 @@ TEST_F(Buttons, Books) {
         EXPECT_EQ(sounds(), std::vector<int>{c.se});
     }
     // the water book's rise is drawn: -2.0 + 0.1 k for k in 0..15
-    place(320.0, 384.0, 1);
-    g().mycd[MC_HELD] = 315;
-    g().mycd[MC_HELD_USES] = 1;
-    keys(0, 0, 0, 0, 1);
-    action_chain(g());
-    int s = find(554);
-    ASSERT_GE(s, 0);
-    EXPECT_GE(g().esp_y[s], -2.0);
-    EXPECT_LE(g().esp_y[s], -0.5 + 1e-12);
-    EXPECT_EQ(g().eac_y[s], 0.05);
-    EXPECT_EQ(g().esp_x[s], 1.5);
-    EXPECT_EQ(g().mycd[MC_HELD_USES], 0);
+    struct Water {
+        int ang, k;
+        double sp_x;
+    } waters[] = {{0, 0, 1.5}, {2, 15, -1.5}, {0, 7, 1.5}};
+    for (const Water& w : waters) {
+        place(320.0, 384.0, 1);
+        g().myang = w.ang;
+        g().mycd[MC_HELD] = 315;
+        g().mycd[MC_HELD_USES] = 1;
+        HeadlessSeed(5);
+        HeadlessScriptDraws(0, {w.k});
+        keys(0, 0, 0, 0, 1);
+        action_chain(g());
+        EXPECT_EQ(HeadlessDrawCount(), 1);
+        int s = find(554);
+        ASSERT_GE(s, 0);
+        EXPECT_NEAR(g().esp_y[s], -2.0 + 0.1 * w.k, 1e-12) << w.k;
+        EXPECT_EQ(g().eac_y[s], 0.05);
+        EXPECT_EQ(g().esp_x[s], w.sp_x);
+        EXPECT_EQ(g().esize_x[s], 14);
+        EXPECT_EQ(g().mycd[MC_HELD_USES], 0);
+    }
 }
 
 TEST_F(Buttons, EarthBookTogglesOnlyInsideTheGrid) {
@@ -332,6 +388,8 @@ TEST_F(Buttons, PowerShots) {
         {0, 2, 0, 0.0, 550, -4, -4 / -60.0, 7, 2.5, -1, 1, SE_SHOT_HOMING},
         {1, 0, 0, 0.0, 551, 6, 0, 7, -6, -2, 100, SE_SHOT_BIG},
         {2, 2, 0, 0.0, 552, -4, -4 / -60.0, 10, 2.5, -1, 1, SE_SHOT_ICE},
+        {1, 2, 0, 0.0, 551, -6, 0, 7, 6, -2, 100, SE_SHOT_BIG},
+        {2, 0, 0, 0.0, 552, 4, 4 / -60.0, 10, -2.5, -1, 1, SE_SHOT_ICE},
         {1, 0, 1000000000, 0.0, 551, 6, 0, 7, 0, 0, 0, SE_SHOT_BIG},   // charm, standing: still
         {1, 0, 1000000000, 1.5, 551, 6, 0, 7, -6, -2, 100, SE_SHOT_BIG},  // charm in the air
     };
@@ -468,6 +526,7 @@ TEST_F(Buttons, LedgeClimb) {
     } cases[] = {
         {0, 0, 0, 0, 1, 0, true, 322}, {0, 0, 0, 0, 1, 2, true, 318}, {0, 0, 0, 0, 2, 0, false, 320},
         {0, 0, 0, 1, 1, 0, false, 320}, {0, 0.5, 0, 0, 1, 0, false, 320},
+        {0.5, 0, 0, 0, 1, 0, false, 320}, {0, 0, 0.31, 0, 1, 0, false, 320},  // moving; standing
     };
     for (const Case& c : cases) {
         place(320.0, 384.0, 1);
@@ -478,7 +537,7 @@ TEST_F(Buttons, LedgeClimb) {
         g().myang = c.ang;
         keys(c.u, 0, 0, 0);
         ledge_climb(g());
-        EXPECT_EQ(g().my_x, c.x);
+        EXPECT_EQ(g().my_x, c.x) << c.sp_x << " " << c.ac_y;
         EXPECT_EQ(g().my_y, c.climbs ? 368.0 : 384.0);
         EXPECT_EQ(g().myac_y, c.climbs ? 0.31 : c.ac_y);
         EXPECT_EQ(g().key_u, c.u);  // not consumed
@@ -507,6 +566,7 @@ TEST_F(Buttons, JumpPermissionTable) {
         {1.0, 0, 0, 0, 1, 0, 0, 0, 0, -6.0, "debug"},
         {1.0, 0, 0, 0, 0, 10000000, 1, 0, 0, -6.0, "hat, one jump made"},
         {1.0, 0, 0, 0, 0, 10000000, 2, 0, 0, 1.0, "hat, air jump spent"},
+        {1.0, 0, 0, 0, 0, 10000000, 11, 0, 0, -6.0, "hat, the units digit of 11"},
         {1.0, 0, 0, 0, 0, 0, 1, 0, 0, 1.0, "no hat"},
         {0.0, 0, 0, 0, 0, 0, 0, 1, 0, 0.0, "locked"},
         {1.0, 0, 0, 1, 1, 0, 0, 1, 0, 1.0, "locked in water"},
@@ -537,6 +597,11 @@ TEST_F(Buttons, JumpPermissionTable) {
         }
         EXPECT_EQ(g().key2, 1) << c.what;  // not consumed
     }
+    // jump held from an earlier frame does not jump again
+    place(320.0, 384.0, 1);
+    keys(0, 0, 0, 0, 0, 2);
+    jump_chain(g());
+    EXPECT_EQ(g().mysp_y, 0.0);
 }
 
 TEST_F(Buttons, Drops) {
@@ -576,6 +641,20 @@ TEST_F(Buttons, Drops) {
     keys(0, 1, 0, 0, 0, 1);
     jump_chain(g());
     EXPECT_EQ(g().mycd[MC_RIDE], -1);
+
+    place(320.0, 384.0, 1);  // off a ledge facing right: away from the wall, left
+    g().myac_y = 0.0;
+    g().myang = 0;
+    keys(0, 1, 0, 0, 0, 1);
+    jump_chain(g());
+    EXPECT_EQ(g().my_x, 318.0);
+    EXPECT_EQ(g().my_y, 389.0);
+
+    place(320.0, 384.0, 1);  // down with jump on the ground: no drop applies, a jump
+    keys(0, 1, 0, 0, 0, 1);
+    jump_chain(g());
+    EXPECT_EQ(g().my_y, 384.0);
+    EXPECT_EQ(g().mysp_y, -6.0);
 }
 
 TEST_F(Buttons, JumpsDigitClearsOnlyAtRest) {
@@ -624,15 +703,17 @@ TEST_F(Buttons, Looking) {
     struct Case {
         int u, d;
         double sp_x, cam, cam_after;
+        double sp_y = 0.0;
     } cases[] = {
         {0, 30, 0, 500, 501}, {0, 29, 0, 500, 500}, {30, 0, 0, 500, 499}, {30, 30, 0, 500, 500},
         {0, 40, 0, 831, 831}, {0, 40, 0, 830, 831}, {40, 0, 0, 225, 225}, {40, 0, 0, 226, 225},
-        {0, 40, 0.5, 500, 500},
+        {0, 40, 0.5, 500, 500},    {0, 40, 0, 500, 500, 0.5}, {40, 0, -0.5, 500, 500},
     };
     for (const Case& c : cases) {
         place(320.0, 384.0, 1);
         g().cam_y = c.cam;
         g().mysp_x = c.sp_x;
+        g().mysp_y = c.sp_y;
         keys(c.u, c.d, 0, 0);
         look_up_down(g());
         EXPECT_EQ(g().cam_y, c.cam_after);
