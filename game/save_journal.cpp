@@ -87,11 +87,12 @@ static int pass_through(int fd, uint64_t* hash, int copy) {
     }
 }
 
-// The hash of a file's content; with `copy_to`, a synced copy of it there.
+// The hash of a file's content; with `copy_to`, a synced copy of it there,
+// a new file (keep_old has removed whatever stood there).
 static int hash_file(const char* path, uint64_t* hash, const char* copy_to = nullptr) {
     int fd = open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno;
-    int copy = copy_to ? open(copy_to, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1;
+    int copy = copy_to ? open(copy_to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666) : -1;
     int error = copy_to && copy < 0 ? errno : pass_through(fd, hash, copy);
     if (copy >= 0) {
         if (!error && fsync(copy) != 0) error = errno;
