@@ -89,6 +89,8 @@ TEST_F(Contacts, CreaturesThatHurtOrAreLeftAlone) {
         {"knocked down", 1, 410.0, 0, 0, 0, 0, 1000, 5, false},
         {"a figure is no creature", 80, 410.0, 0, 0, 0, 0, 0, 5, false},
         {"no lives", 1, 410.0, 0, 0, 0, 0, 0, 0, false},
+        {"the first creature class", 0, 410.0, 0, 0, 0, 0, 0, 5, true},
+        {"the last creature class", 79, 410.0, 0, 0, 0, 0, 0, 5, true},
     };
     for (const Case& c : cases) {
         fresh();
@@ -250,6 +252,8 @@ TEST_F(Contacts, ThingsInFlight) {
         {"stone rising at 4", 125, 30, 324.0, 0.0, -4.0, 0, 0, true, false, false},
         {"falling stone", 125, 30, 324.0, 0.0, 4.0, 0, 0, true, false, false},
         {"trap arrow", 126, 12, 324.0, -6.0, 0.0, 0, 0, true, true, false},
+        {"the first class in flight", 110, 30, 324.0, -3.0, 0.0, 0, 0, true, false, false},
+        {"the last class in flight", 199, 30, 324.0, -3.0, 0.0, 0, 0, true, false, false},
         {"doll", 148, 30, 324.0, -6.0, 0.0, 0, 0, false, false, false},
         {"thrown rope", 121, 30, 324.0, -6.0, 0.0, 0, 0, false, false, false},
         {"shield facing it", 125, 30, 324.0, -3.0, 0.0, 100000, 0, false, false, true},
@@ -285,10 +289,14 @@ TEST_F(Contacts, ThingsInFlight) {
 }
 
 TEST_F(Contacts, EnemyShotsAndTheShield) {
-    int s = put(561, 324.0, 384.0, 3, 3, -2.0, 0.0);
-    player_contacts(g());
-    expect_hurt(4, 0);
-    EXPECT_EQ(g().esw[s], 0);
+    int s = -1;
+    for (int cls : {561, 569}) {  // the first and last shot classes
+        fresh();
+        s = put(cls, 324.0, 384.0, 3, 3, -2.0, 0.0);
+        player_contacts(g());
+        expect_hurt(4, 0);
+        EXPECT_EQ(g().esw[s], 0) << cls;
+    }
 
     fresh();
     g().mycd[MC_EQUIP] = 100000;
@@ -374,6 +382,9 @@ TEST_F(Contacts, PickupsAndTheirSounds) {
         {229, MC_ROPES, 98, 99, SE_POWER_UP},      {229, MC_ROPES, 99, 99, SE_POWER_UP},
         {230, MC_BOMBS, 96, 99, SE_POWER_UP},      {231, MC_ROPES, 97, 99, SE_POWER_UP},
         {232, MC_LIFE, 98, 99, SE_POWER_UP},       {236, MC_EXP, 70, 100, SE_POWER_UP},
+        {237, MC_BOMBS, 5, 5, -1},                 {248, MC_BOMBS, 5, 5, -1},  // beside the equipment
+        {289, MC_LIFE, 5, 5, -1},                  {294, MC_LIFE, 5, 5, -1},   // beside the rewards
+        {205, MC_MONEY, 5, 5, -1},                 {227, MC_MONEY, 5, 5, -1},  // beside the gold
     };
     for (const Case& c : cases) {
         fresh();
@@ -382,6 +393,7 @@ TEST_F(Contacts, PickupsAndTheirSounds) {
         player_contacts(g());
         SCOPED_TRACE(c.cls);
         EXPECT_EQ(g().mycd[c.word], c.after);
+        EXPECT_EQ(g().mycd[MC_EQUIP], 0);
         EXPECT_EQ(g().esw[s], 0);
         EXPECT_EQ(g().s_get[0], c.cls);
         EXPECT_EQ(g().s_get_n, 1);
