@@ -86,6 +86,8 @@ TEST_F(Tiles, StunnedPlayerBouncesOffTheFloor) {
         {0.7, 0.7, 0.0, 0.0},      // 0.49 in both: below 0.5
         {-1.0, 1.0, -0.7, -0.7},
         {0.72, 0.0, 0.504, 0.0},
+        {-0.7, 3.0, 0.0, -2.1},     // -0.49: below 0.5 leftward too
+        {2.0, 13.0, 1.4, -9.1},     // a hard fall while down does no damage
     };
     for (const Case& c : cases) {
         falling_onto_floor(c.sp_y);
@@ -206,20 +208,26 @@ TEST_F(Tiles, DropIntoAHangFromEitherEdge) {
         bool hangs;
         double hang_x;
         int ang;
+        int state = 0;
+        double sp_y = 2.0;
     } cases[] = {
         {342.0, true, 2, 0, true, 344.0, 2},   {340.0, true, 2, 0, true, 344.0, 2},
         {339.9, true, 2, 0, false, 0.0, 0},    {342.0, true, 1, 0, false, 0.0, 0},
         {342.0, true, 2, 1, false, 0.0, 0},    {298.0, false, 2, 0, true, 296.0, 0},
         {297.0, false, 2, 0, true, 296.0, 0},
+        {343.9, true, 2, 0, true, 344.0, 2},   {296.1, false, 2, 0, true, 296.0, 0},
+        {299.9, false, 2, 0, true, 296.0, 0},  {300.0, false, 2, 0, false, 0.0, 0},
+        {342.0, true, 2, 0, false, 0.0, 0, 5, 0.5},  // recoiling: the bounce dies out, no hang
     };
     for (const Case& c : cases) {
         place(c.x, 390.0, 1);
         if (c.floor_left) fill(0, 13, 10, 13, 1);
         else fill(10, 13, MAP_W - 1, 13, 1);
-        g().mysp_y = 2.0;
+        g().mysp_y = c.sp_y;
         g().mysp_x = 1.0;
         g().key_d = c.key_d;
         g().no_hang = c.no_hang;
+        g().mycd[MC_STATE] = c.state;
         player_tile_contacts(g());
         SCOPED_TRACE(testing::Message() << "x " << c.x << " key_d " << c.key_d);
         if (c.hangs) {
@@ -267,6 +275,7 @@ TEST_F(Tiles, ArrowCratesFireOnceAtAFastOrHangingPlayer) {
         bool fires;
         int spent;
         double arrow_x, arrow_sp;
+        double y = 384.0;
     } cases[] = {
         {153, 400.0, 2.0, 0.31, true, 151, 352.0, 6.0},
         {154, 400.0, 0.0, 0.0, true, 152, 352.0, 6.0},    // hanging, still
@@ -279,15 +288,27 @@ TEST_F(Tiles, ArrowCratesFireOnceAtAFastOrHangingPlayer) {
         {155, 240.0, -2.0, 0.31, true, 151, 288.0, -6.0},
         {156, 240.0, 0.0, 0.0, true, 152, 288.0, -6.0},
         {155, 400.0, 2.0, 0.31, false, 155, 0.0, 0.0},    // behind it
+        {153, 328.0, 2.0, 0.31, false, 153, 0.0, 0.0},    // the zone's near end, 336
+        {153, 328.1, 2.0, 0.31, true, 151, 352.0, 6.0},
+        {155, 312.0, -2.0, 0.31, false, 155, 0.0, 0.0},   // 304 on the left
+        {155, 311.9, -2.0, 0.31, true, 151, 288.0, -6.0},
+        // on the left the ten columns about the player end the reach before
+        // the zone's far end (144) does: the crate's column comes in at 192
+        {155, 191.9, -2.0, 0.31, false, 155, 0.0, 0.0},
+        {155, 192.0, -2.0, 0.31, true, 151, 288.0, -6.0},
+        {153, 400.0, 2.0, 0.31, false, 153, 0.0, 0.0, 362.0},  // the zone's rows 376..392
+        {153, 400.0, 2.0, 0.31, true, 151, 352.0, 6.0, 362.1},
+        {153, 400.0, 2.0, 0.31, false, 153, 0.0, 0.0, 406.0},
+        {153, 400.0, 2.0, 0.31, true, 151, 352.0, 6.0, 405.9},
     };
     for (const Case& c : cases) {
-        place(c.x, 384.0, 1);
+        place(c.x, c.y, 1);
         g().map[10][12] = c.code;
         g().mysp_x = c.sp_x;
         g().myac_y = c.ac_y;
         sounds();
         player_tile_contacts(g());
-        SCOPED_TRACE(testing::Message() << "code " << c.code << " x " << c.x);
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " at " << c.x << "," << c.y);
         EXPECT_EQ(g().map[10][12], c.spent);
         int a = live_of(126);
         if (!c.fires) {
@@ -325,6 +346,20 @@ TEST_F(Tiles, BeamCratesFireTowardThePlayersSide) {
         {159, 0, 320.0, 360.0, 508, 320.0, 352.0, 10, 0, true},
         {159, 0, 320.0, 384.0, -1, 0.0, 0.0, 0, 0, true},
         {160, 0, 320.0, 410.0, -1, 0.0, 0.0, 0, 0, false},   // only 159 for the player
+        {157, 0, 264.0, 384.0, -1, 0.0, 0.0, 0, 0, false},   // the zone's left end, 272
+        {157, 0, 264.1, 384.0, 506, 288.0, 384.0, 0, 10, true},
+        {157, 0, 350.0, 362.0, -1, 0.0, 0.0, 0, 0, false},   // its rows 376..392
+        {157, 0, 350.0, 362.1, 505, 352.0, 384.0, 0, 10, true},
+        {157, 0, 350.0, 406.0, -1, 0.0, 0.0, 0, 0, false},
+        {157, 0, 350.0, 405.9, 505, 352.0, 384.0, 0, 10, true},
+        {159, 0, 304.0, 410.0, -1, 0.0, 0.0, 0, 0, false},   // the column 312..328
+        {159, 0, 304.1, 410.0, 507, 320.0, 416.0, 10, 0, true},
+        {159, 0, 336.0, 410.0, -1, 0.0, 0.0, 0, 0, false},
+        {159, 0, 335.9, 410.0, 507, 320.0, 416.0, 10, 0, true},
+        {159, 0, 320.0, 446.0, -1, 0.0, 0.0, 0, 0, false},   // the rows 336..432
+        {159, 0, 320.0, 445.9, 507, 320.0, 416.0, 10, 0, true},
+        {159, 0, 320.0, 322.0, -1, 0.0, 0.0, 0, 0, false},
+        {159, 0, 320.0, 322.1, 508, 320.0, 352.0, 10, 0, true},
     };
     for (const Case& c : cases) {
         place(c.x, c.y, 1);
@@ -384,6 +419,15 @@ TEST_F(Tiles, NestReleasesThreeDashersAtAFastPlayer) {
         EXPECT_EQ(g().econd[s][EC_HP], 1);
     }
     EXPECT_TRUE(sounds().empty());
+    // the zone reaches 32 px about the nest's centre: the box's left edge
+    // must pass 352
+    for (auto [x, spent] : {std::pair{359.9, true}, {360.0, false}}) {
+        place(x, 384.0, 1);
+        g().map[10][12] = TILE_NEST;
+        g().mysp_x = 2.0;
+        player_tile_contacts(g());
+        EXPECT_EQ(g().map[10][12], spent ? TILE_NEST_SPENT : TILE_NEST) << x;
+    }
 }
 
 // A bomb crate at (10, 13) beside a player standing on the next cell: feet
