@@ -220,6 +220,35 @@ TEST_F(Movement, OneWayLandingWindow) {
     }
 }
 
+// A stunned player lands on a platform or a block with a bounce: 70 % of
+// each speed, the vertical one turned; what is then 1.0 across or 0.5 up
+// and down at most dies out.
+TEST_F(Movement, StunnedPlayerBouncesOffPlatformsAndBlocks) {
+    struct Case {
+        double sp_x, sp_y, out_x, out_y;
+    } cases[] = {
+        {2.0, 4.0, 1.4, -2.8},
+        {1.4285714285714286, 0.7142857142857143, 0.0, 0.0},  // exactly 1.0 and 0.5
+        {-1.5, 0.8, -1.05, -0.56},
+    };
+    for (int cls : {400, 460}) {
+        for (const Case& c : cases) {
+            place(320.0, 384.0, 1);
+            int s = put(cls, 320.0, cls == 400 ? 400.0 : 404.0, 16, cls == 400 ? 4 : 8);
+            g().mycd[MC_STATE] = 1050;
+            g().mysp_x = c.sp_x;
+            g().mysp_y = c.sp_y;
+            g().my_y0 = 360.0;
+            objects_vertical(g());
+            SCOPED_TRACE(testing::Message() << cls << ": " << c.sp_x << ", " << c.sp_y);
+            EXPECT_EQ(g().mycd[MC_RIDE], s);
+            EXPECT_EQ(g().my_y, 382.0);
+            EXPECT_NEAR(g().mysp_x, c.out_x, 1e-12);
+            EXPECT_NEAR(g().mysp_y, c.out_y, 1e-12);
+        }
+    }
+}
+
 TEST_F(Movement, RidingCarriesOnlyALiveSlot) {
     place(320.0, 384.0, 1);
     int s = put(400, 320.0, 400.0, 16, 4);
