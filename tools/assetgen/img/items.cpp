@@ -39,13 +39,31 @@ Canvas big_coil() {   // the ropes counter of the HUD
     return done(c);
 }
 
+// An oval band t thick inside the oval of half sizes rx x ry about (cx, cy).
+void oval_band(Canvas& c, double cx, double cy, double rx, double ry, double t, Rgba col) {
+    auto inside = [](double dx, double dy, double ax, double ay) {
+        return ax > 0 && ay > 0 && (dx / ax) * (dx / ax) + (dy / ay) * (dy / ay) <= 1.0;
+    };
+    for (int y = int(std::floor(cy - ry)); y <= int(std::ceil(cy + ry)); y++)
+        for (int x = int(std::floor(cx - rx)); x <= int(std::ceil(cx + rx)); x++) {
+            double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            if (inside(dx, dy, rx, ry) && !inside(dx, dy, rx - t, ry - t)) c.over(x, y, col);
+        }
+}
+
 // The coiled rope is drawn upright when thrown (its box 5 x 11) and turned a
-// quarter clockwise when it lies (8 x 5): its bottom rests on the thrown
-// box's bottom, and its right side, the turned picture's bottom, on the
-// lying box's bottom.
+// quarter clockwise about the cell's centre when it lies (8 x 5). The turned
+// picture's lowest row is the upright one's rightmost column, so the coil
+// stands in the middle of the cell: 12 px wide with its outline (columns 10
+// to 21), centred across the thrown box and, turned, reaching one row past
+// the lying box's last; 16 px tall, so that turned it spans the lying box.
+// Two turns of rope and its end.
 Canvas coiled_rope() {
     Canvas c = cell();
-    rope_coil(c, 9.5, 18.5, 7.5);
+    Rgba rope = hex(0xC89858);
+    oval_band(c, 16, 16, 5, 7, 2.2, rope);
+    oval_band(c, 16, 16, 2.2, 4.2, 1.1, shade(rope, 0.9));
+    c.line(19, 20, 20.4, 22.2, rope, 1.6);
     return done(c);
 }
 
