@@ -88,6 +88,7 @@ TEST_F(Tiles, StunnedPlayerBouncesOffTheFloor) {
         {0.72, 0.0, 0.504, 0.0},
         {-0.7, 3.0, 0.0, -2.1},     // -0.49: below 0.5 leftward too
         {2.0, 13.0, 1.4, -9.1},     // a hard fall while down does no damage
+        {0.7142857142857143, 0.7142857142857143, 0.5, -0.5},  // exactly 0.5 stays
     };
     for (const Case& c : cases) {
         falling_onto_floor(c.sp_y);
