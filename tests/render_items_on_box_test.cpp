@@ -4,9 +4,13 @@
 // measured from the back buffer. A thing on a floor shows its lowest lit row
 // within 2 px of its box bottom; a spike block or shooter on a ceiling or a
 // wall touches it with its top or side; a platform's deck top is the surface
-// its rider stands on. ON_BOX_SHOTS=dir saves each measured drawing there.
+// its rider stands on. A thing in flight is drawn where it is put, its lit
+// pixels centred across its box. ON_BOX_SHOTS=dir saves each measured
+// drawing there.
 // The trim that edges a floor, drawn over the things on it, reaches only a
 // few pixels above the floor, so what rests there stays in sight.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -22,6 +26,7 @@
 namespace {
 
 const int TOLERANCE = 2;   // px between the picture's edge and the box's
+const double ACROSS = 1;   // px between the middles of a thing in flight and of its box
 
 const std::vector<OnBoxRow> ROWS = {
     // gold and gems, placed and lying
@@ -43,6 +48,9 @@ const std::vector<OnBoxRow> ROWS = {
     // spike blocks and shooters on the floor, the ceiling and the walls
     {501, ON_FLOOR}, {502, ON_CEILING}, {503, ON_LEFT_WALL}, {504, ON_RIGHT_WALL},
     {510, ON_FLOOR}, {509, ON_CEILING}, {511, ON_LEFT_WALL}, {512, ON_RIGHT_WALL},
+    // in flight: the thrown rope (drawn upright), the rope good thrown (the
+    // same picture turned), the rope unrolling below its column's centre
+    {121, IN_FLIGHT, 5, 11}, {129, IN_FLIGHT, 8, 5}, {590, IN_FLIGHT, 5, 11},
 };
 
 void shot(OnBoxRoom& room, const std::string& name) {
@@ -58,9 +66,43 @@ TEST(ItemsOnBox, EveryItemPlatformAndTrapRestsOnItsBox) {
         std::string what = describe(r, f);
         shot(room, "item" + std::to_string(r.cls));
         ASSERT_TRUE(f.rested) << what;
-        EXPECT_GE(f.into_lo, -TOLERANCE) << what;
-        EXPECT_LE(f.into_hi, TOLERANCE) << what;
+        if (r.rest == IN_FLIGHT) {
+            EXPECT_GE(f.across_lo, -ACROSS) << what;
+            EXPECT_LE(f.across_hi, ACROSS) << what;
+        } else {
+            EXPECT_GE(f.into_lo, -TOLERANCE) << what;
+            EXPECT_LE(f.into_hi, TOLERANCE) << what;
+        }
         std::printf("%s\n", what.c_str());
+    }
+}
+
+// A rope thrown on a column's centre, from a hang (it turns at the top of
+// its flight) and straight up (it stops under the ceiling), followed through
+// the real passes: the coil and then the unrolling rope are drawn on the
+// column's centre in every frame, so nothing jumps sideways when it turns.
+TEST(ItemsOnBox, ThrownRopeUnrollsOnTheColumnOfItsCoil) {
+    OnBoxRoom room;
+    ASSERT_TRUE(room.ok());
+    for (double speed_y : {-3.0, -10.0}) {
+        std::vector<FlightStep> steps = room.follow({121, IN_FLIGHT, 5, 11}, speed_y);
+        ASSERT_FALSE(steps.empty());
+        int coil = 0, unrolling = 0;
+        size_t worst = 0;   // the frame drawn farthest off the column's centre
+        double column = steps[0].box_mid, off = 0;
+        for (size_t i = 0; i < steps.size(); i++) {
+            coil += steps[i].cls == 121;
+            unrolling += steps[i].cls == 590;
+            double d = std::isnan(steps[i].lit_mid) ? 1e9 : std::fabs(steps[i].lit_mid - column);
+            d = std::max(d, std::fabs(steps[i].box_mid - column));
+            if (d > off) off = d, worst = i;
+        }
+        EXPECT_GE(coil, 2) << "thrown at " << speed_y;
+        EXPECT_GE(unrolling, 2) << "thrown at " << speed_y;
+        EXPECT_LE(off, ACROSS) << "thrown at " << speed_y << ": frame " << worst << " as class "
+                               << steps[worst].cls << " drawn about " << steps[worst].lit_mid
+                               << " (its box about " << steps[worst].box_mid << "), the column's centre "
+                               << column;
     }
 }
 

@@ -57,9 +57,14 @@ int into(const Lit& l, const Box& b, Rest rest) {
     case ON_CEILING: case UNDER_RIDER: return b.top - l.top;
     case ON_LEFT_WALL: return b.left - l.left;
     case ON_RIGHT_WALL: return l.right - (b.right - 1);
+    case IN_FLIGHT: return 0;   // nothing to rest against
     }
     return 0;
 }
+
+// The middle of the lit columns and of the box's, in pixel edges.
+double middle(const Lit& l) { return (l.left + l.right + 1) / 2.0; }
+double middle(const Box& b) { return (b.left + b.right) / 2.0; }
 
 int past_side(const Lit& l, const Box& b, Rest rest) {
     if (rest == ON_LEFT_WALL || rest == ON_RIGHT_WALL) return std::max(b.top - l.top, l.bottom - (b.bottom - 1));
@@ -71,9 +76,12 @@ void add_step(OnBoxFit& f, const Lit& l, const Box& b, Rest rest, bool first) {
     f.lit = l.n;
     if (l.n == 0) return;
     int d = into(l, b, rest), side = past_side(l, b, rest);
+    double across = middle(l) - middle(b);
     f.into_lo = first ? d : std::min(f.into_lo, d);
     f.into_hi = first ? d : std::max(f.into_hi, d);
     f.past_side = first ? side : std::max(f.past_side, side);
+    f.across_lo = first ? across : std::min(f.across_lo, across);
+    f.across_hi = first ? across : std::max(f.across_hi, across);
 }
 
 Box box_of(double x, double y, double hw, double hh, const GameState& g) {
@@ -108,7 +116,8 @@ void OnBoxRoom::empty_room() {
     s.my_y = 240;
 }
 
-// The start point: a little way off the surface, inside the room.
+// The start point: a little way off the surface, inside the room; a thing
+// in flight starts in the room's middle, on a column's centre.
 static void start_point(Rest rest, double& x, double& y) {
     x = rest == ON_LEFT_WALL ? LEFT_WALL + 24 : rest == ON_RIGHT_WALL ? RIGHT_WALL - 24 : 320;
     y = rest == ON_FLOOR ? FLOOR - 40 : rest == ON_CEILING ? CEILING + 40 : 240;
@@ -127,7 +136,7 @@ static void put(GameState& s, int slot, int cls, double x, double y) {
 
 // The pull of a row toward its surface.
 static void pull(GameState& s, int slot, Rest rest, double a) {
-    if (rest == ON_FLOOR) s.eac_y[slot] = a;
+    if (rest == ON_FLOOR || rest == IN_FLIGHT) s.eac_y[slot] = a;
     if (rest == ON_CEILING) s.eac_y[slot] = -a;
     if (rest == ON_LEFT_WALL) s.eac_x[slot] = -a;
     if (rest == ON_RIGHT_WALL) s.eac_x[slot] = a;
@@ -167,6 +176,7 @@ bool OnBoxRoom::rested(int s, Rest rest) const {
     case UNDER_RIDER:
         return q.esw[RIDER] == 1 && q.esp_y[RIDER] == 0 &&
                at(q.e_y[RIDER] + q.esize_y[RIDER], q.e_y[s] - q.esize_y[s]);
+    case IN_FLIGHT: return true;   // where it was put
     }
     return false;
 }
@@ -209,6 +219,7 @@ OnBoxFit OnBoxRoom::fit_of(int s, Rest rest) {
 OnBoxFit OnBoxRoom::measure(const OnBoxRow& row) {
     empty_room();
     int s = place(row);
+    if (row.rest == IN_FLIGHT) return fit_of(s, row.rest);
     GameState& q = g();
     for (int frame = 0; frame < MAX_FRAMES; frame++) {
         object_pass1(q);
@@ -259,6 +270,26 @@ OnBoxFit OnBoxRoom::measure_player(int mychar, PlayerRest pose) {
     return f;
 }
 
+std::vector<FlightStep> OnBoxRoom::follow(const OnBoxRow& row, double speed_y) {
+    empty_room();
+    int s = place(row);
+    GameState& q = g();
+    q.esp_y[s] = speed_y;
+    last = s;
+    std::vector<FlightStep> steps;
+    for (int frame = 0; frame < MAX_FRAMES && q.esw[s] == 1; frame++) {
+        Box b = box_of(q.e_x[s], q.e_y[s], q.esize_x[s], q.esize_y[s], q);
+        ClearDrawTarget();
+        draw_alone();
+        Lit l = lit_around(b);
+        steps.push_back(FlightStep{q.eclass[s], l.n ? middle(l) : NAN, middle(b)});
+        object_pass1(q);
+        object_pass2(q);
+        object_pass3(q);
+    }
+    return steps;
+}
+
 void OnBoxRoom::save(const std::string& path) const { HeadlessSavePng(path.c_str()); }
 
 void OnBoxRoom::shot(const std::string& name) {
@@ -286,6 +317,11 @@ std::string describe(const OnBoxRow& row, const OnBoxFit& fit) {
     std::ostringstream o;
     o << "class " << row.cls << (row.sub ? " sub " + std::to_string(row.sub) : "") << ": ";
     if (!fit.rested) return o.str() + "never came to rest (now class " + std::to_string(fit.cls) + ")";
+    if (row.rest == IN_FLIGHT) {
+        o << "in flight, its middle off its box's by " << fit.across_lo << ".." << fit.across_hi
+          << ", past its sides " << fit.past_side;
+        return o.str();
+    }
     o << "rests as " << fit.cls << ", into its surface " << fit.into_lo << ".." << fit.into_hi
       << ", past its sides " << fit.past_side;
     return o.str();
