@@ -89,9 +89,11 @@ TEST_F(ShortLivedTest, SparklesLeaveTrailsAndDebrisLeavesSmoke) {
 
 TEST_F(ShortLivedTest, BubbleBurstsAndFloodsOpenCells) {
     g.map[11][10] = 1;  // a wall right of the bubble
-    int k = put(30, 554, 320, 320, 179, 14);
+    int k = put(30, 554, 320, 320, 178, 14);
     g.esp_x[k] = 1;
     g.eac_y[k] = 0.05;
+    visit(k);
+    EXPECT_EQ(g.eclass[k], 554);  // 179 visits: still a bubble
     visit(k);
     EXPECT_EQ(g.eclass[k], 601);
     EXPECT_EQ(g.esp_x[k], 0);
@@ -131,13 +133,28 @@ TEST_F(ShortLivedTest, HomingShotSteering) {
         {-3, 250, 300, -1, 0, -1.5},    // ahead of a shot moving left
         {3, 400, 360, 300, 320, 1.5},   // a nearer creature outside the zone keeps the steer
         {3, 300, 320, 400, 300, 0.7},   // a farther one in the zone comes too late
-        {3, 470, 300, -1, 0, 0.7},      // beyond the 128 px reach
-        {3, 400, 399, -1, 0, 0.7},      // below the 64 px band
+        {3, 463, 300, -1, 0, 0.7},      // left edge just at the 128 px reach
+        {3, 462, 300, -1, 0, -1.5},     // just within it
+        {3, 312, 300, -1, 0, 0.7},      // right edge on the shot's centre
+        {3, 313, 300, -1, 0, -1.5},
+        {3, 400, 399, -1, 0, 0.7},      // top edge on the 64 px band below
+        {3, 400, 398, -1, 0, 1.5},
+        {3, 400, 241, -1, 0, 0.7},      // bottom edge on the band above
+        {3, 400, 242, -1, 0, -1.5},
+        {-3, 177, 300, -1, 0, 0.7},     // moving left: right edge at the reach
+        {-3, 178, 300, -1, 0, -1.5},
+        {-3, 328, 300, -1, 0, 0.7},     // left edge on the shot's centre
+        {-3, 327, 300, -1, 0, -1.5},
+        {0, 400, 300, -1, 0, 0.7},      // a shot standing still steers at nothing
+        {0, 250, 300, -1, 0, 0.7},
+        {3, -1, 0, 400, 300, -1.5},     // class 99 is a creature
+        {3, 240, 320, 390, 310, 0.7},   // as near as the best: too late
+        {3, 239.5, 320, 390, 309.8, 0.7}, // the best is kept whole (80, not 80.5)
     };
     for (const Row& row : rows) {
         for (int i = 0; i < OBJ_MAX; i++) g.esw[i] = 0;
         if (row.ax >= 0) put(10, 0, row.ax, row.ay, 0, 8);
-        if (row.bx >= 0) put(20, 5, row.bx, row.by, 0, 8);
+        if (row.bx >= 0) put(20, 99, row.bx, row.by, 0, 8);
         int k = put(30, 550, 320, 320, 0, 7);
         g.esp_x[k] = row.shot_vx;
         g.esp_y[k] = 0.7;
@@ -148,6 +165,7 @@ TEST_F(ShortLivedTest, HomingShotSteering) {
     for (int i = 0; i < OBJ_MAX; i++) g.esw[i] = 0;
     put(10, 325, 400, 300, 0, 8);
     put(11, 120, 400, 300, 0, 8);
+    put(13, 100, 400, 300, 0, 8);
     g.esw[put(12, 0, 400, 300, 0, 8)] = 0;
     int k = put(30, 550, 320, 320, 0, 7);
     g.esp_x[k] = 3;
@@ -172,6 +190,50 @@ static TornadoTrack run_tornado(ShortLivedTest& t, int k, int frames) {
         if (t.g.e_x[k] > tr.max_x) tr.max_x = t.g.e_x[k];
     }
     return tr;
+}
+
+// One visit of a tornado at (x, y) with the cells of the given points (as
+// offsets from its centre) solid and every other cell open: each turn of
+// both lists, and a row beside it where the turn does not yet hold.
+TEST_F(ShortLivedTest, TornadoTurnRows) {
+    struct Row {
+        double x, y;
+        int eang, dx, dy;
+        int solid[3][2];  // up to three points; {0, 99}: none
+        int want_dx, want_dy, want_eang;
+    } rows[] = {
+        {320, 320, 0, 0, 1, {{0, 16}, {0, 99}, {0, 99}}, 1, 0, 0},      // landed: along the floor
+        {320, 320, 0, 0, 1, {{0, 16}, {16, 0}, {0, 99}}, 0, 1, 0},      // ... not with a wall beside
+        {319, 320, 0, 1, 0, {{-16, 16}, {0, 99}, {0, 99}}, 0, 1, 0},    // past a ledge: down
+        {320, 320, 0, 1, 0, {{-16, 16}, {0, 99}, {0, 99}}, 1, 0, 0},    // ... not while 14 px is still over it
+        {320, 320, 0, 1, 0, {{16, 0}, {0, 16}, {0, 99}}, 0, -1, 0},     // a wall ahead: up
+        {320, 319, 0, 1, 0, {{16, 0}, {0, 16}, {0, -16}}, 0, -1, 0},    // ... one turn a visit
+        {320, 289, 0, 0, -1, {{16, 16}, {0, 99}, {0, 99}}, 1, 0, 0},    // over the top
+        {320, 290, 0, 0, -1, {{16, 16}, {0, 99}, {0, 99}}, 0, -1, 0},   // ... not 14 px below it
+        {320, 319, 0, 0, -1, {{16, 0}, {0, -16}, {0, 99}}, 0, 1, 2},    // a corner: back down, other sense
+        {319, 319, 0, 0, -1, {{0, 0}, {0, -16}, {0, 99}}, -1, 0, 2},    // ... and the mirrored list at once
+        {319, 320, 2, 0, 1, {{0, 16}, {0, 99}, {0, 99}}, -1, 0, 2},
+        {289, 320, 2, -1, 0, {{16, 16}, {0, 99}, {0, 99}}, 0, 1, 2},
+        {290, 320, 2, -1, 0, {{16, 16}, {0, 99}, {0, 99}}, -1, 0, 2},
+        {319, 320, 2, -1, 0, {{-16, 0}, {0, 16}, {0, 99}}, 0, -1, 2},
+        {320, 289, 2, 0, -1, {{-16, 16}, {0, 99}, {0, 99}}, -1, 0, 2},
+        {320, 319, 2, 0, -1, {{0, 0}, {0, -16}, {0, 99}}, 0, 1, 0},     // the clockwise list not again
+    };
+    for (const Row& r : rows) {
+        for (int c = 0; c < MAP_W; c++)
+            for (int j = 0; j < MAP_H; j++) g.map[c][j] = 0;
+        for (const auto& p : r.solid)
+            if (p[1] != 99) g.map[cell_of(r.x + p[0])][cell_of(r.y + p[1])] = 1;
+        int k = put(30, 405, r.x, r.y, 0, 14);
+        g.eang[k] = r.eang;
+        g.esp_x[k] = r.dx;
+        g.esp_y[k] = r.dy;
+        visit(k);
+        std::string at = std::to_string(r.x) + "," + std::to_string(r.y) + " sense " + std::to_string(r.eang);
+        EXPECT_EQ(g.esp_x[k], r.want_dx) << at;
+        EXPECT_EQ(g.esp_y[k], r.want_dy) << at;
+        EXPECT_EQ(g.eang[k], r.want_eang) << at;
+    }
 }
 
 TEST_F(ShortLivedTest, TornadoTurnsBackUnderAnOverhang) {
@@ -201,7 +263,7 @@ TEST_F(ShortLivedTest, SideWalls) {
     } rows[] = {
         {325, 1328, 1328, 2, 1},   {325, 1328.5, 1327, -2, 2}, {0, 1400, 1327, -2, 2},
         {399, -16, -16, 2, 1},     {120, -16.5, -15, -2, 0},   {400, 1400, 1400, 2, 1},
-        {540, -100, -100, 2, 1},
+        {540, -100, -100, 2, 1},   {399, 1400, 1327, -2, 2},
     };
     for (const Row& row : rows) {
         int k = put(30, row.cls, row.x, 320);
@@ -227,7 +289,10 @@ TEST_F(ShortLivedTest, WaterSlowsSplashesAndDrags) {
         {325, 2, 2, 200, 2, 1.25, 1},     {325, 2, 2, 288, 2, 1.25, 0},
         {325, 2, 0.5, 288, 2, 0.5, 0},    {150, 2, 0, 288, 2 - 0.01 * 2, 0, 0},
         {250, -2, 0, 288, -2 - 0.01 * -2, 0, 0}, {150, 0.5, 0, 288, 0.5, 0, 0},
-        {50, 2, 2, 200, 2, 1.25, 1},      {450, 2, 2, 200, 2, 2, 0},
+        {50, 2, 2, 200, 2, 1.25, 1},      {400, 2, 2, 200, 2, 2, 0},
+        {399, 2, 2, 200, 2, 1.25, 1},     {325, 2, -1, 288, 2, -1, 0},
+        {99, 2, 0, 288, 2, 0, 0},         {100, 2, 0, 288, 2 - 0.01 * 2, 0, 0},
+        {299, 2, 0, 288, 2 - 0.01 * 2, 0, 0}, {300, 2, 0, 288, 2, 0, 0},
     };
     for (const Row& row : rows) {
         HeadlessLogClear();
@@ -258,8 +323,11 @@ TEST_F(ShortLivedTest, LavaBurnsStopsAndFloats) {
     } rows[] = {
         {0, 0, 1, -9, false},    {13, 13, 0, 1, false},   {14, 14, 0, 1, false},
         {55, 55, 1, -9, false},  {120, 320, 0, 1, true},  {151, 351, 0, 1, true},
-        {320, 320, 0, 1, true},  {230, 230, 0, 1, true},  {405, 405, 0, 1, false},
-        {540, 540, 0, 1, false},
+        {320, 320, 0, 1, true},  {230, 230, 0, 1, true},  {400, 400, 0, 1, false},
+        {540, 540, 0, 1, false}, {12, 12, 1, -9, false},  {15, 15, 1, -9, false},
+        {99, 99, 1, -9, false},  {199, 399, 0, 1, true},  {200, 200, 0, 1, true},
+        {399, 399, 0, 1, true},
+        {100, 200, 0, 1, true},  // at rest as 300, the return rule then makes it gold
     };
     for (const Row& row : rows) {
         int k = put(30, row.cls, 320, 320);
@@ -284,7 +352,7 @@ TEST_F(ShortLivedTest, LandedThingsTurnBackIntoPickups) {
         {300, 0, 0, 200}, {304, 0, 0, 204}, {305, 0, 0, 305}, {308, 0, 0, 308},
         {320, 0, 0, 320}, {326, 0, 0, 326}, {327, 0, 0, 227}, {330, 0, 0, 230},
         {347, 0, 0, 247}, {348, 0, 0, 348}, {330, 500, 0, 330}, {301, 0, 2, 301},
-        {130, 0, 0, 130}, {230, 0, 0, 230},
+        {130, 0, 0, 130}, {230, 0, 0, 230}, {299, 0, 0, 299},
     };
     for (const Row& row : rows) {
         int k = put(30, row.cls, 320, 320);
