@@ -316,8 +316,10 @@ TEST_F(Buttons, Books) {
         HeadlessSeed(5);
         HeadlessScriptDraws(0, {w.k});
         keys(0, 0, 0, 0, 1);
+        sounds();
         action_chain(g());
         EXPECT_EQ(HeadlessDrawCount(), 1);
+        EXPECT_EQ(sounds(), std::vector<int>{SE_BUBBLE});
         int s = find(554);
         ASSERT_GE(s, 0);
         EXPECT_NEAR(g().esp_y[s], -2.0 + 0.1 * w.k, 1e-12) << w.k;
@@ -346,8 +348,10 @@ TEST_F(Buttons, EarthBookTogglesOnlyInsideTheGrid) {
         g().mycd[MC_HELD] = 317;
         g().mycd[MC_HELD_USES] = 3;
         keys(0, c.d, 0, 0, 1);
+        sounds();
         action_chain(g());
         EXPECT_EQ(g().map[c.col][c.row], c.after) << c.before << " " << c.d;
+        EXPECT_EQ(sounds(), std::vector<int>{SE_BLOCK});
         int s = find(600);
         ASSERT_GE(s, 0);
         EXPECT_EQ(g().e_x[s], 32.0 * c.col);
@@ -584,9 +588,11 @@ TEST_F(Buttons, JumpPermissionTable) {
         g().no_jump = c.no_jump;
         g().mychar = c.mychar;
         keys(0, 0, 0, 0, 0, 1);
+        sounds();
         jump_chain(g());
         EXPECT_DOUBLE_EQ(g().mysp_y, c.sp_after) << c.what;
         bool jumped = c.sp_after < 0.0;
+        EXPECT_EQ(fmt_sounds(sounds()), jumped ? fmt_sounds({SE_JUMP}) : "") << c.what;
         EXPECT_EQ(g().mycd[MC_RIDE], jumped ? 0 : c.ride) << c.what;
         EXPECT_EQ(g().mycd[MC_CLIMB], jumped ? 0 : c.climb) << c.what;
         if (jumped) {

@@ -328,7 +328,10 @@ TEST_F(Movement, SideContacts) {
         g().mycd[MC_STATE] = c.state;
         g().mysp_x = c.sp_x0;
         g().esp_x[s] = c.evx;
+        sounds();
         objects_horizontal(g());
+        bool hurt = c.invuln == 0 && c.invuln_after == 60;
+        EXPECT_EQ(fmt_sounds(sounds()), hurt ? fmt_sounds({SE_HURT}) : "") << c.cls << " " << c.ex;
         EXPECT_DOUBLE_EQ(g().mysp_x, c.sp_x) << c.cls << " " << c.ex;
         EXPECT_DOUBLE_EQ(g().mysp_y, c.sp_y) << c.cls << " " << c.ex;
         EXPECT_EQ(g().mycd[MC_STATE], c.state_after) << c.cls << " " << c.ex;
