@@ -51,6 +51,7 @@ TEST_F(ShortLivedTest, Lifetimes) {
         EXPECT_EQ(g.esw[100], 1) << row.cls;
         EXPECT_EQ(g.eclass[100], row.leaves);
         EXPECT_EQ(g.e_x[100], 640);
+        EXPECT_EQ(g.e_y[100], 320);
         EXPECT_EQ(g.esize_x[100], 1);
         EXPECT_EQ(g.esize_y[100], 1);
     }
@@ -74,14 +75,19 @@ TEST_F(ShortLivedTest, SparklesLeaveTrailsAndDebrisLeavesSmoke) {
     visit(m);
     visit(t);  // a trail leaves nothing
     EXPECT_EQ(g.eclass[100], 592);
+    EXPECT_EQ(g.e_x[100], 640);
+    EXPECT_EQ(g.e_y[100], 320);
     EXPECT_EQ(g.esp_x[100], 1.5);
     EXPECT_EQ(g.esp_y[100], 0);
     EXPECT_EQ(g.eac_y[100], 0.05);
     EXPECT_EQ(g.esize_x[100], 4);
     EXPECT_EQ(g.eclass[101], 594);
     EXPECT_EQ(g.esp_x[101], 0.2 * -3);
+    EXPECT_EQ(g.esp_y[101], 0);
     EXPECT_EQ(g.eac_y[101], -0.01);
     EXPECT_EQ(g.e_y[101], 300);
+    EXPECT_EQ(g.esize_x[101], 4);
+    EXPECT_EQ(g.esize_y[101], 4);
     EXPECT_EQ(g.esw[102], 0);
     visit(k);  // etime 10: nothing
     EXPECT_EQ(g.esw[102], 0);
