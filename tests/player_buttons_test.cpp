@@ -625,15 +625,18 @@ TEST_F(Buttons, Drops) {
     EXPECT_EQ(g().mycd[MC_CLIMB], 0);
     EXPECT_EQ(g().mycd[MC_RIDE], 0);
 
-    place(320.0, 384.0, 1);
-    g().myac_y = 0.0;
-    g().myang = 2;
-    g().no_jump = 1;
-    keys(0, 1, 0, 0, 0, 1);
-    jump_chain(g());
-    EXPECT_EQ(g().my_y, 389.0);
-    EXPECT_EQ(g().my_x, 322.0);
-    EXPECT_EQ(g().mysp_y, 0.01);
+    // off a ledge, away from the wall: right when facing left, left when facing right
+    for (auto [ang, x] : {std::pair{2, 322.0}, {0, 318.0}}) {
+        place(320.0, 384.0, 1);
+        g().myac_y = 0.0;
+        g().myang = ang;
+        g().no_jump = 1;
+        keys(0, 1, 0, 0, 0, 1);
+        jump_chain(g());
+        EXPECT_EQ(g().my_y, 389.0);
+        EXPECT_EQ(g().my_x, x);
+        EXPECT_EQ(g().mysp_y, 0.01);
+    }
 
     place(320.0, 384.0, 1);
     g().mycd[MC_RIDE] = 12;
@@ -647,14 +650,6 @@ TEST_F(Buttons, Drops) {
     keys(0, 1, 0, 0, 0, 1);
     jump_chain(g());
     EXPECT_EQ(g().mycd[MC_RIDE], -1);
-
-    place(320.0, 384.0, 1);  // off a ledge facing right: away from the wall, left
-    g().myac_y = 0.0;
-    g().myang = 0;
-    keys(0, 1, 0, 0, 0, 1);
-    jump_chain(g());
-    EXPECT_EQ(g().my_x, 318.0);
-    EXPECT_EQ(g().my_y, 389.0);
 
     place(320.0, 384.0, 1);  // down with jump on the ground: no drop applies, a jump
     keys(0, 1, 0, 0, 0, 1);
