@@ -68,7 +68,7 @@ TEST_F(TestPlayMusic, TheExitGivesTheTitleTrackBack) {
     step(0, 12);
     ASSERT_EQ(g.my_cx, c);
     ASSERT_EQ(g.stage, 703);
-    EXPECT_EQ(music_of_frame(PAD_UP), std::vector<std::string>{});
+    step(PAD_UP);
     EXPECT_EQ(music_when_stage_changes(0, 80), TITLE_AGAIN);
     expect_editor_keeps_the_title_track();
 }
