@@ -286,6 +286,7 @@ TEST_F(Buttons, Books) {
         {314, 0, 553, 2, -5, 0.31, 0, 8, SE_FIRE_BOOK},
         {314, 2, 553, -2, -5, 0.31, 0, 8, SE_FIRE_BOOK},
         {316, 2, 405, 0, 1.0, 0, 2, 14, SE_WIND_BOOK},
+        {316, 0, 405, 0, 1.0, 0, 0, 14, SE_WIND_BOOK},
     };
     for (const Case& c : cases) {
         place(320.0, 384.0, 1);

@@ -114,8 +114,11 @@ TEST_F(DoorTest, DoorsWithoutDestinationRebuildTheRoom) {
         EXPECT_EQ(g.stage_time, 0) << code;
         EXPECT_EQ(g.mycd[MC_STATE], 0) << code;
     }
+    EXPECT_EQ(door_user_map(-600), 0);
     EXPECT_EQ(door_user_map(-623), 23);
     EXPECT_EQ(door_user_map(-700), 0);
+    EXPECT_EQ(door_user_map(-723), 23);
+    EXPECT_EQ(door_user_map(-599), -1);
     EXPECT_EQ(door_user_map(-624), -1);
     EXPECT_EQ(door_user_map(-799), -1);
 }
