@@ -114,10 +114,11 @@ std::string hash_of(const std::string& text) { return hex(content_hash(text.data
 std::string signed_journal(const std::string& body) { return body + "check " + hash_of(body) + "\r\n"; }
 
 // The run folder moved into memory where there is one: the sweeps below save
-// a few hundred times, and a sync there costs nothing.
+// a few hundred times, and a sync there costs nothing. Not when $TMPDIR
+// names the file system to run them on.
 void move_to_memory(HeadlessGame& h) {
     char tmpl[] = "/dev/shm/gametest-XXXXXX";
-    if (!fs::is_directory("/dev/shm") || !mkdtemp(tmpl)) return;
+    if (std::getenv("TMPDIR") || !fs::is_directory("/dev/shm") || !mkdtemp(tmpl)) return;
     fs::copy(h.dir, tmpl, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     remove_run_folder(h.dir);
     h.dir = tmpl;
@@ -152,8 +153,11 @@ struct SaveJournalTest : EditorTest {
         restore();
     }
     void TearDown() override { save_step_hook = nullptr; }
-    // edit/ back to its files as shipped, nothing else in it.
+    // edit/ back to its files as shipped, nothing else in it. The game's
+    // map streams let go first: a FUSE mount keeps a removed file that is
+    // still open beside the others (a save reopens them).
     void restore() {
+        for (FILE** fp : {&g.fp_m_m, &g.fp_m_c, &g.fp_m_d, &g.fp_m_e}) close_stream(*fp);
         fs::remove_all(h.path("edit"));
         fs::create_directory(h.path("edit"));
         for (const auto& [name, text] : old) write_text(h.path("edit/" + name), text);
@@ -232,8 +236,13 @@ INSTANTIATE_TEST_SUITE_P(Links, SaveSweep, testing::Values(0, EPERM),
 // rename names the folder, and the next start ends the save it left.
 TEST_P(SaveSweep, AFailureAtAnyStepLeavesTheWholeOldMapAndSaysWhy) {
     std::vector<Step> steps = steps_of_save();
-    // keep (and copy), sync, journal and its sync, renames, sync, journal, sync, .old files
-    ASSERT_EQ(steps.size(), 27u * (link_error ? 2 : 1) + 2 + 1 + 27 + 1 + 2 + 27);
+    // keep (and copy where there are no links), sync, journal and its sync,
+    // renames, sync, journal, sync, .old files
+    int copies = count_steps(steps, "copy");
+    if (link_error) {
+        ASSERT_EQ(copies, 27);
+    }
+    ASSERT_EQ((int)steps.size(), 27 + copies + 2 + 1 + 27 + 1 + 2 + 27);
     int renamed = last_rename(steps) + 1;
     ASSERT_EQ(steps[renamed].step, "sync");
     for (int n = 0; n < (int)steps.size() && steps[n].step != "remove"; n++) {

@@ -11,17 +11,44 @@
 
 namespace fs = std::filesystem;
 
+// Under $TMPDIR when it is set, so that a suite can be run on another file
+// system (a FAT stick, a network mount); /tmp otherwise.
+std::string test_folder_root() {
+    const char* root = std::getenv("TMPDIR");
+    return root && *root ? root : "/tmp";
+}
+
+// A folder's files and folders, contents only: a file system without modes
+// (FAT) cannot take the copy of a folder's attributes that fs::copy makes.
+static void copy_tree(const fs::path& from, const fs::path& to) {
+    fs::create_directory(to);
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(from)) {
+        fs::path target = to / fs::relative(e.path(), from);
+        if (e.is_directory())
+            fs::create_directory(target);
+        else
+            write_text(target.string(), read_text(e.path().string()));
+    }
+}
+
+// The assets are linked in where the file system has links, copied where not.
+static void share_assets(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::create_directory_symlink(from, to, ec);
+    if (ec) copy_tree(from, to);
+}
+
 std::string make_run_folder() {
-    char tmpl[] = "/tmp/gametest-XXXXXX";
-    std::string dir = mkdtemp(tmpl);
+    std::string tmpl = test_folder_root() + "/gametest-XXXXXX";
+    std::string dir = mkdtemp(tmpl.data());
     // The data as shipped, not the build's run folder: its settings,
     // records and user maps may have been changed by playing.
     fs::path data = fs::path(SOURCE_DIR) / "data";
     fs::path run(RUN_DIR);
-    fs::copy(data / "sys", fs::path(dir) / "sys", fs::copy_options::recursive);
-    fs::copy(data / "edit", fs::path(dir) / "edit", fs::copy_options::recursive);
+    copy_tree(data / "sys", fs::path(dir) / "sys");
+    copy_tree(data / "edit", fs::path(dir) / "edit");
     for (const char* sub : {"img", "se", "bgm"})
-        if (fs::exists(run / sub)) fs::create_directory_symlink(run / sub, fs::path(dir) / sub);
+        if (fs::exists(run / sub)) share_assets(run / sub, fs::path(dir) / sub);
     return dir;
 }
 

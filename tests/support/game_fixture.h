@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+std::string test_folder_root();                  // $TMPDIR, or /tmp
 std::string make_run_folder();                  // a fresh copy; removed by remove_run_folder
 void remove_run_folder(const std::string& dir);
 void write_text(const std::string& path, const std::string& text);
