@@ -83,8 +83,12 @@ bool AtomicSave::fail(const char* path, int error) {
 FILE* AtomicSave::begin(const char* path) {
     if (failed_) return nullptr;
     if (place_ && unit_.count == 0) {
-        lock_ = take_save_lock(place_->lock);
-        if (!finish_save_locked(*place_)) {
+        lock_ = take_save_lock(place_->lock, place_->stop_waiting);
+        if (lock_ == LOCK_STOPPED) {
+            fail(path, EINTR);  // a quit came while another copy of the game saved
+            return nullptr;
+        }
+        if (finish_save_locked(*place_) == Recovery::NOT_WHOLE) {
             failed_ = true;  // it has said why
             return nullptr;
         }
@@ -98,9 +102,11 @@ FILE* AtomicSave::begin(const char* path) {
         fail(path, ENAMETOOLONG);
         return nullptr;
     }
-    FILE* fp = std::fopen(tmp, "wb");
+    int fd = create_new(tmp);
+    FILE* fp = fd >= 0 ? fdopen(fd, "wb") : nullptr;
     if (!fp) {
-        fail(path, errno);
+        fail(fd < 0 ? tmp : path, errno);  // what stands in the way is named
+        if (fd >= 0) close(fd);
         return nullptr;
     }
     unit_.count++;
@@ -111,9 +117,11 @@ FILE* AtomicSave::begin(const char* path) {
 bool AtomicSave::end(FILE* fp) {
     if (!fp) return false;  // begin has told why
     const char* path = unit_.paths[unit_.count - 1];
+    char tmp[SaveUnit::MAX_PATH + 8];
+    suffixed(path, ".tmp", tmp, sizeof tmp);
     int error = std::ferror(fp) ? (errno ? errno : EIO) : 0;
     if (!error && std::fflush(fp) != 0) error = errno;
-    if (!error && fsync(fileno(fp)) != 0) error = errno;
+    if (!error) error = sync_file(fileno(fp), tmp);
     if (std::fclose(fp) != 0 && !error) error = errno;
     return error ? fail(path, error) : true;
 }
@@ -147,9 +155,9 @@ bool AtomicSave::synced() {
 // failed sync after the renames, leaves the journal for the next start,
 // which ends the unit.
 bool AtomicSave::commit_journaled() {
-    int at = 0;
-    int error = keep_old_versions(unit_, &at);
-    if (error) fail(unit_.paths[at], error);
+    char failed[SaveUnit::MAX_PATH + 8];
+    int error = keep_old_versions(unit_, failed, sizeof failed);
+    if (error) fail(failed, error);
     if (error || !synced() || !write_journal(place_->journal, unit_, false)) {
         failed_ = true;
         end_journal(place_->journal, unit_);

@@ -40,13 +40,15 @@ void close_stream(FILE*& fp);
 // next start runs. The .old files and the journal go when the unit is over,
 // either way.
 
-// A journaled unit's place: its journal, its lock file, and every file the
-// journal may name.
+// A journaled unit's place: its journal, its lock file, every file the
+// journal may name, and what a wait for the lock asks every few
+// milliseconds: true ends the wait (a quit asked for), touching nothing.
 struct JournalPlace {
     const char* journal;
     const char* lock;
     const char* const* files;
     int count;
+    bool (*stop_waiting)() = nullptr;
     bool knows(const char* path) const;
 };
 
@@ -98,24 +100,31 @@ private:
 };
 
 // Finishes a journaled save that a kill, a crash or a power loss cut off,
-// under the place's lock. A journal whose check holds and that names only
-// files the place knows is rolled forward: every temporary file it names
-// that still holds the new content is renamed over its file, and a file
-// whose temporary file is gone must hold the new content already. When it
-// says "back", or a file cannot be brought forward, it is rolled back: every
-// kept old version put back (a file whose .old is gone must hold the old
-// content already), every file that had none removed. Then it is removed. A
-// journal that cannot be read whole, fails its check or names any other
-// file touches nothing and is removed. Once the place is whole, the .tmp
-// and .old files left beside any of its files go too. false (with the line
-// on stderr) only when the unit could not be made whole; the journal and
-// every leftover then stay for the next start.
-bool finish_save(const JournalPlace& place);
+// under the place's lock. Only a journal that is not there at all (ENOENT)
+// means there is nothing to do. One that cannot be stat-ed, opened or read,
+// or that is not a plain file, ends the recovery touching nothing ("cannot
+// read JOURNAL: REASON"): false, and the next start tries again. A journal
+// read whole whose check holds and that names only files the place knows is
+// rolled forward: every temporary file it names that still holds the new
+// content is renamed over its file, and a file whose temporary file is gone
+// must hold the new content already. When it says "back", or a file cannot
+// be brought forward, it is rolled back: every kept old version put back (a
+// file whose .old is gone must hold the old content already), every file
+// that had none removed when it holds the new content. Then the journal is
+// removed. A journal read whole that is cut off, fails its check or names
+// any other file is damaged: it is removed with a line saying so, and
+// nothing else is touched. The .tmp and .old files left beside the place's
+// files go only when there was no journal or the unit was finished. false
+// (with the line on stderr) when the unit could not be made whole; the
+// journal and every leftover then stay for the next start. A wait for the
+// lock that stop_waiting ends gives false, says nothing and sets *stopped.
+bool finish_save(const JournalPlace& place, bool* stopped = nullptr);
 
 // Called, when set, before each change a save makes to its folders
 // ("keep" a link, "copy" an old version, "rename", "restore", "remove",
-// "sync" a folder), with the path it changes; a non-zero result is taken as
-// that change's failure reason. Tests use it to stop or fail a save at a
+// "sync" a file or a folder), with the path it changes, and before each
+// look at a journal ("stat", "open", "read"); a non-zero result is taken as
+// that step's failure reason. Tests use it to stop or fail a save at a
 // chosen step.
 extern int (*save_step_hook)(const char* step, const char* path);
 

@@ -14,10 +14,15 @@ int (*save_step_hook)(const char* step, const char* path) = nullptr;
 
 static int hook(const char* step, const char* path) { return save_step_hook ? save_step_hook(step, path) : 0; }
 
-void say_cannot_write(const char* path, int error) {
-    const char* reason = error == NOT_AS_JOURNALED ? "not the version the save journaled" : std::strerror(error ? error : EIO);
-    std::fprintf(stderr, "cannot write %s: %s\n", path, reason);
+static const char* reason_of(int error) {
+    if (error == NOT_AS_JOURNALED) return "not the version the save journaled";
+    if (error == NOT_A_FILE) return "not a plain file";
+    return std::strerror(error ? error : EIO);
 }
+
+void say_cannot_write(const char* path, int error) { std::fprintf(stderr, "cannot write %s: %s\n", path, reason_of(error)); }
+
+void say_cannot_read(const char* path, int error) { std::fprintf(stderr, "cannot read %s: %s\n", path, reason_of(error)); }
 
 bool suffixed(const char* path, const char* suffix, char* out, size_t size) {
     int n = std::snprintf(out, size, "%s%s", path, suffix);
@@ -71,6 +76,30 @@ static int write_all(int fd, const char* data, size_t n) {
     return 0;
 }
 
+int sync_file(int fd, const char* path) {
+    int error = hook("sync", path);
+    if (error) return error;
+    return fsync(fd) == 0 ? 0 : errno;
+}
+
+int create_new(const char* path) {
+    if (unlink(path) != 0 && errno != ENOENT) return -1;
+    return open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+// A file open for reading that never waits on a pipe or a device: anything
+// but a plain file is NOT_A_FILE, and so is a link when `plain_only` (a
+// leftover of a save is always a plain file of its own). 0 or the reason.
+static int open_plain(const char* path, bool plain_only, int* fd) {
+    *fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | (plain_only ? O_NOFOLLOW : 0));
+    if (*fd < 0) return plain_only && errno == ELOOP ? NOT_A_FILE : errno;
+    struct stat st;
+    if (fstat(*fd, &st) == 0 && S_ISREG(st.st_mode)) return 0;
+    close(*fd);
+    *fd = -1;
+    return NOT_A_FILE;
+}
+
 // Hashes the bytes of an open file and, when `copy` is an open file, writes
 // them to it too; 0 or the reason.
 static int pass_through(int fd, uint64_t* hash, int copy) {
@@ -87,15 +116,16 @@ static int pass_through(int fd, uint64_t* hash, int copy) {
     }
 }
 
-// The hash of a file's content; with `copy_to`, a synced copy of it there,
-// a new file (keep_old has removed whatever stood there).
-static int hash_file(const char* path, uint64_t* hash, const char* copy_to = nullptr) {
-    int fd = open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    int copy = copy_to ? open(copy_to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666) : -1;
-    int error = copy_to && copy < 0 ? errno : pass_through(fd, hash, copy);
+// The hash of a plain file's content (see open_plain); with `copy_to`, a
+// synced copy of it there, a new file (keep_old has cleared the name).
+static int hash_file(const char* path, bool plain_only, uint64_t* hash, const char* copy_to = nullptr) {
+    int fd = -1;
+    int error = open_plain(path, plain_only, &fd);
+    if (error) return error;
+    int copy = copy_to ? open(copy_to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666) : -1;
+    error = copy_to && copy < 0 ? errno : pass_through(fd, hash, copy);
     if (copy >= 0) {
-        if (!error && fsync(copy) != 0) error = errno;
+        if (!error) error = sync_file(copy, copy_to);
         if (close(copy) != 0 && !error) error = errno;
     }
     close(fd);
@@ -103,23 +133,46 @@ static int hash_file(const char* path, uint64_t* hash, const char* copy_to = nul
 }
 
 // 0 when the file holds the content the hash was taken of; ENOENT when it
-// is not there, NOT_AS_JOURNALED when it holds something else.
-static int holds(const char* path, uint64_t hash) {
+// is not there, NOT_AS_JOURNALED when it holds something else or is not a
+// plain file (a leftover: not even a link).
+static int holds(const char* path, bool leftover, uint64_t hash) {
     uint64_t found = 0;
-    int error = hash_file(path, &found);
+    int error = hash_file(path, leftover, &found);
+    if (error == NOT_A_FILE) return NOT_AS_JOURNALED;
     if (error) return error;
     return found == hash ? 0 : NOT_AS_JOURNALED;
 }
 
 // ---- the lock ------------------------------------------------------------------------
 
-int take_save_lock(const char* path) {
-    int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+// The lock file, a plain file of its own: a link, a pipe or anything else
+// at its name is removed first (a folder there cannot be: -1).
+static int open_lock_file(const char* path) {
+    struct stat st;
+    if (lstat(path, &st) == 0 && !S_ISREG(st.st_mode) && unlink(path) != 0) return -1;
+    int fd = open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return -1;
-    int taken;
-    while ((taken = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
+    close(fd);
+    return -1;
+}
+
+// The wait is a poll, so a quit asked for while another copy of the game
+// holds the lock (stopped, or stuck on a dead mount) is heard.
+static const int LOCK_LOOK_US = 20 * 1000;
+
+int take_save_lock(const char* path, bool (*stop_waiting)()) {
+    int fd = open_lock_file(path);
+    if (fd < 0) return -1;
+    for (;;) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+        if (errno != EWOULDBLOCK && errno != EINTR) break;
+        if (stop_waiting && stop_waiting()) {
+            close(fd);
+            return LOCK_STOPPED;
+        }
+        usleep(LOCK_LOOK_US);
     }
-    if (taken == 0) return fd;
     close(fd);
     return -1;
 }
@@ -186,53 +239,64 @@ static bool links_unsupported(int error) {
 // "<path>.old" as a second link to the file, or a synced copy of it where
 // the file system has no links, and the hash of its content. A path that
 // holds no file keeps nothing, nor one that holds a folder (its rename
-// fails and the unit rolls back). A .old left over by an earlier save goes
-// first.
-static int keep_old(const char* path, bool* kept, uint64_t* hash) {
-    char old[SaveUnit::MAX_PATH + 8];
+// fails and the unit rolls back). Whatever stands at the .old name (a
+// leftover of an earlier save, a link) goes first; what cannot be removed
+// there (a folder) is named through `old` as the failure.
+static int keep_old(const char* path, bool* kept, uint64_t* hash, char* old, size_t size) {
     *kept = false;
-    if (!suffixed(path, ".old", old, sizeof old)) return ENAMETOOLONG;
-    unlink(old);
+    if (!suffixed(path, ".old", old, size)) return ENAMETOOLONG;
+    if (unlink(old) != 0 && errno != ENOENT) return errno;
+    old[0] = '\0';  // from here on a failure is the file's
     struct stat st;
     if (lstat(path, &st) != 0) return errno == ENOENT ? 0 : errno;
     if (S_ISDIR(st.st_mode)) return 0;
+    suffixed(path, ".old", old, size);
     int error = hook("keep", path);
     if (!error && link(path, old) != 0) error = errno;
     if (links_unsupported(error)) {
         error = hook("copy", path);
-        if (!error) error = hash_file(path, hash, old);
+        if (!error) error = hash_file(path, false, hash, old);
     } else if (!error) {
-        error = hash_file(path, hash);
+        error = hash_file(path, false, hash);
     }
+    old[0] = '\0';
     *kept = !error;
     return error;
 }
 
-int keep_old_versions(SaveUnit& u, int* at) {
-    char tmp[SaveUnit::MAX_PATH + 8];
-    for (*at = 0; *at < u.count; ++*at) {
-        const char* path = u.paths[*at];
-        int error = suffixed(path, ".tmp", tmp, sizeof tmp) ? hash_file(tmp, &u.new_hash[*at]) : ENAMETOOLONG;
-        if (!error) error = keep_old(path, &u.had_old[*at], &u.old_hash[*at]);
-        if (error) return error;
+int keep_old_versions(SaveUnit& u, char* failed, size_t size) {
+    char tmp[SaveUnit::MAX_PATH + 8], old[SaveUnit::MAX_PATH + 8];
+    for (int i = 0; i < u.count; i++) {
+        const char* path = u.paths[i];
+        old[0] = '\0';
+        int error = suffixed(path, ".tmp", tmp, sizeof tmp) ? hash_file(tmp, true, &u.new_hash[i]) : ENAMETOOLONG;
+        if (!error) error = keep_old(path, &u.had_old[i], &u.old_hash[i], old, sizeof old);
+        if (error) {
+            std::snprintf(failed, size, "%s", old[0] ? old : path);
+            return error;
+        }
     }
     return 0;
 }
 
-// The old version back in place: a file that had one gets it (a .old that
-// is gone must have been put back already), a file that had none is removed
-// (a folder stays).
-static int put_back(const char* path, bool had_old, uint64_t old_hash) {
+// The old version back in place: a file that had one gets it unless it
+// holds it still (never renamed, or put back already), a file that had none
+// is removed when it holds the new content (one never renamed is not there;
+// a folder stays).
+static int put_back(const char* path, bool had_old, uint64_t old_hash, uint64_t new_hash) {
     char old[SaveUnit::MAX_PATH + 8];
     if (!suffixed(path, ".old", old, sizeof old)) return ENAMETOOLONG;
     if (had_old) {
-        if (!exists(old)) return holds(path, old_hash);
-        int error = holds(old, old_hash);
+        int error = holds(path, false, old_hash);
+        if (error == 0 || !exists(old)) return error;
+        error = holds(old, true, old_hash);
         return error ? error : rename_step("restore", old, path);
     }
     struct stat st;
-    if (lstat(path, &st) != 0 || S_ISDIR(st.st_mode)) return 0;
-    int error = hook("restore", path);
+    if (lstat(path, &st) != 0) return errno == ENOENT ? 0 : errno;
+    if (S_ISDIR(st.st_mode)) return 0;
+    int error = holds(path, false, new_hash);
+    if (!error) error = hook("restore", path);
     if (error) return error;
     return unlink(path) == 0 || errno == ENOENT ? 0 : errno;
 }
@@ -270,14 +334,39 @@ bool write_journal(const char* journal, const SaveUnit& u, bool back) {
     return save.end(fp) && save.commit();
 }
 
-// The journal's text, read whole; its length, or -1 when it is too long.
-static long read_whole(const char* journal, char* out, size_t size) {
-    FILE* fp = std::fopen(journal, "rb");
-    if (!fp) return -1;
-    size_t n = std::fread(out, 1, size, fp);
-    bool whole = n < size && !std::ferror(fp);
-    std::fclose(fp);
-    return whole ? (long)n : -1;
+// Reads up to `size` bytes; their number, or -1 with errno set.
+static long read_up_to(int fd, char* out, size_t size) {
+    size_t n = 0;
+    while (n < size) {
+        ssize_t r = read(fd, out + n, size - n);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) return -1;
+        if (r == 0) break;
+        n += (size_t)r;
+    }
+    return (long)n;
+}
+
+// The journal's text, read whole into out: 0 with its length in *n (-1 when
+// it is longer than any journal), or the reason it cannot be read. ENOENT
+// only when there is none: it is stat-ed first, and a pipe, a link or a
+// folder at its name is NOT_A_FILE.
+static int read_whole(const char* journal, char* out, size_t size, long* n) {
+    struct stat st;
+    int error = hook("stat", journal);
+    if (!error && lstat(journal, &st) != 0) error = errno;
+    if (error) return error;
+    if (!S_ISREG(st.st_mode)) return NOT_A_FILE;
+    int fd = -1;
+    error = hook("open", journal);
+    if (!error) error = open_plain(journal, true, &fd);
+    if (error) return error == ENOENT ? EIO : error;  // it was there a moment ago
+    error = hook("read", journal);
+    *n = error ? 0 : read_up_to(fd, out, size);
+    if (!error && *n < 0) error = errno;
+    close(fd);
+    if (!error && *n == (long)size) *n = -1;
+    return error;
 }
 
 // Walks the journal's text line by line.
@@ -349,12 +438,21 @@ static bool parse_journal(const char* text, long n, const JournalPlace& place, S
     return lines.at == lines.end;
 }
 
-// The whole journal, its check holding and every path known; false for
-// anything else.
-static bool read_journal(const JournalPlace& place, SaveUnit& u, bool* back) {
+// What the place's journal is.
+enum class Found { NONE, WHOLE, DAMAGED, UNREADABLE };
+
+// The journal read whole, its check holding and every path known: WHOLE,
+// with its unit and way. UNREADABLE has said why.
+static Found read_journal(const JournalPlace& place, SaveUnit& u, bool* back) {
     static char text[JOURNAL_MAX];
-    long n = read_whole(place.journal, text, sizeof text);
-    return n >= 0 && parse_journal(text, n, place, u, back);
+    long n = 0;
+    int error = read_whole(place.journal, text, sizeof text, &n);
+    if (error == ENOENT) return Found::NONE;
+    if (error) {
+        say_cannot_read(place.journal, error);
+        return Found::UNREADABLE;
+    }
+    return n >= 0 && parse_journal(text, n, place, u, back) ? Found::WHOLE : Found::DAMAGED;
 }
 
 // ---- the two ways to end ------------------------------------------------------------------
@@ -368,7 +466,7 @@ static int roll_forward(const SaveUnit& u, int* at) {
         const char* path = u.paths[*at];
         if (!suffixed(path, ".tmp", tmp, sizeof tmp)) return ENAMETOOLONG;
         bool pending = exists(tmp);
-        int error = holds(pending ? tmp : path, u.new_hash[*at]);
+        int error = holds(pending ? tmp : path, pending, u.new_hash[*at]);
         if (!error && pending) error = rename_step("rename", tmp, path);
         if (error) return error;
     }
@@ -377,7 +475,7 @@ static int roll_forward(const SaveUnit& u, int* at) {
 
 static int put_all_back(const SaveUnit& u, int* at) {
     for (*at = 0; *at < u.count; ++*at) {
-        int error = put_back(u.paths[*at], u.had_old[*at], u.old_hash[*at]);
+        int error = put_back(u.paths[*at], u.had_old[*at], u.old_hash[*at], u.new_hash[*at]);
         if (error) return error;
     }
     return 0;
@@ -415,34 +513,46 @@ void end_journal(const char* journal, const SaveUnit& u) {
     for (int i = 0; i < u.count; i++) remove_leftovers(u.paths[i]);
 }
 
-bool finish_save_locked(const JournalPlace& place) {
-    if (!exists(place.journal)) return true;
-    SaveUnit u;
-    bool back = false;
-    if (!read_journal(place, u, &back)) {
-        remove_step(place.journal);  // names nothing it may touch
-        return true;
-    }
-    if (back) return roll_back(place.journal, u);
+// The unit brought forward or, where it cannot be, back.
+static bool finish_unit(const char* journal, const SaveUnit& u, bool back) {
+    if (back) return roll_back(journal, u);
     int at = 0;
     int error = roll_forward(u, &at);
     if (error) {
         say_cannot_write(u.paths[at], error);
-        return roll_back(place.journal, u);
+        return roll_back(journal, u);
     }
     if (!unit_synced(u)) return false;  // every file is new: the next start syncs again
-    end_journal(place.journal, u);
+    end_journal(journal, u);
     return true;
 }
 
-// Once the place is whole, what cut-off saves left beside its files goes.
-bool finish_save(const JournalPlace& place) {
-    int lock = take_save_lock(place.lock);
-    bool whole = finish_save_locked(place);
-    if (whole) {
+Recovery finish_save_locked(const JournalPlace& place) {
+    SaveUnit u;
+    bool back = false;
+    switch (read_journal(place, u, &back)) {
+    case Found::NONE: return Recovery::NO_JOURNAL;
+    case Found::UNREADABLE: return Recovery::NOT_WHOLE;
+    case Found::DAMAGED:
+        remove_step(place.journal);  // names nothing it may touch
+        std::fprintf(stderr, "%s was damaged: removed it, touching nothing else\n", place.journal);
+        return Recovery::DAMAGED;
+    case Found::WHOLE: break;
+    }
+    return finish_unit(place.journal, u, back) ? Recovery::FINISHED : Recovery::NOT_WHOLE;
+}
+
+// Once the place is whole, what cut-off saves left beside its files goes;
+// not in a start that removed a damaged journal, which touches nothing else.
+bool finish_save(const JournalPlace& place, bool* stopped) {
+    int lock = take_save_lock(place.lock, place.stop_waiting);
+    if (stopped) *stopped = lock == LOCK_STOPPED;
+    if (lock == LOCK_STOPPED) return false;
+    Recovery found = finish_save_locked(place);
+    if (found == Recovery::NO_JOURNAL || found == Recovery::FINISHED) {
         remove_leftovers(place.journal);
         for (int i = 0; i < place.count; i++) remove_leftovers(place.files[i]);
     }
     let_go_save_lock(lock);
-    return whole;
+    return found != Recovery::NOT_WHOLE;
 }

@@ -6,11 +6,16 @@
 #include <cstddef>
 #include <cstdint>
 
-// A reason of our own: a file is not the version the journal says it is.
+// Reasons of our own: a file is not the version the journal says it is;
+// something other than a plain file (a link, a pipe, a folder) stands at a
+// name the save reads.
 const int NOT_AS_JOURNALED = -1;
+const int NOT_A_FILE = -2;
 
 // Prints "cannot write PATH: REASON" (an unknown reason as an I/O error).
 void say_cannot_write(const char* path, int error);
+// The same as "cannot read PATH: REASON".
+void say_cannot_read(const char* path, int error);
 // "<path><suffix>" into out; false when it does not fit.
 bool suffixed(const char* path, const char* suffix, char* out, size_t size);
 // Renames from over to, after asking the step hook.
@@ -23,16 +28,28 @@ int sync_unit_folders(const SaveUnit& u, char* failed, size_t size);
 const uint64_t HASH_START = 1469598103934665603ULL;
 uint64_t content_hash(const void* data, size_t n, uint64_t hash = HASH_START);
 
-// The lock on `path` (created when missing), held until let go; the second
-// taker waits. -1 where it cannot be had (a read-only folder, a file system
-// without locks): the caller goes on without it.
-int take_save_lock(const char* path);
+// Makes an open file's content lasting, after asking the step hook ("sync"
+// with the file's path); 0 or the reason.
+int sync_file(int fd, const char* path);
+// A new file at `path`, open for writing: whatever stood at the name (a
+// leftover, a link, a pipe) is removed first and the file is created anew,
+// never through a link. -1 with errno set (EISDIR for a folder in the way).
+int create_new(const char* path);
+
+// The lock on `path` (created when missing; anything but a plain file there
+// is replaced), held until let go; the second taker waits, asking
+// `stop_waiting` (when set) every few milliseconds. -1 where it cannot be had
+// (a read-only folder, a file system without locks, a folder at its name):
+// the caller goes on without it. LOCK_STOPPED when stop_waiting said so.
+const int LOCK_STOPPED = -2;
+int take_save_lock(const char* path, bool (*stop_waiting)());
 void let_go_save_lock(int fd);
 
 // Notes the content of each new temporary file, then keeps each existing
 // file as "<path>.old" (a second link, or a synced copy where the file
-// system has no links) and notes its content.
-int keep_old_versions(SaveUnit& u, int* at);
+// system has no links) and notes its content. On a failure the path to name
+// (the file, or a .old that cannot be cleared away) goes to `failed`.
+int keep_old_versions(SaveUnit& u, char* failed, size_t size);
 // The journal written whole and synced; false once it has said why.
 bool write_journal(const char* journal, const SaveUnit& u, bool back);
 // Marks the journal "back", then puts every old version back and ends the
@@ -42,6 +59,13 @@ bool write_journal(const char* journal, const SaveUnit& u, bool back);
 bool roll_back(const char* journal, const SaveUnit& u);
 // Removes the journal and then the unit's .old and temporary files.
 void end_journal(const char* journal, const SaveUnit& u);
+// What finish_save_locked found and did.
+enum class Recovery {
+    NO_JOURNAL,  // nothing to do
+    FINISHED,    // a cut-off save ended, forward or back
+    DAMAGED,     // a damaged journal removed, nothing else touched
+    NOT_WHOLE,   // the journal cannot be read or its unit cannot be made whole
+};
 // finish_save for a save that holds the place's lock already; the
 // leftovers of the place's other files are left to the start.
-bool finish_save_locked(const JournalPlace& place);
+Recovery finish_save_locked(const JournalPlace& place);

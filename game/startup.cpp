@@ -76,7 +76,9 @@ int startup(GameState& g) {
     if (OpenPlatform() == -1) return -1;
     SelectDrawTarget(-2);
     AllowWindowResize(1, 1);
-    if (!finish_user_map_save() || !open_start_streams(g)) return 1;
+    bool stopped = false;
+    if (!finish_user_map_save(&stopped)) return stopped ? 0 : 1;  // a quit: the first frame ends the game
+    if (!open_start_streams(g)) return 1;
     ReadLocalDateTime(g.Date);
     give_start_values(g);
     read_records(g);

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/state.h"
 #include "objects/table.h"
+#include "platform/platform.h"
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -141,6 +142,11 @@ struct MapPath {
     MapPath(UserMapFile kind, int n) { user_map_path(text, sizeof text, kind, n); }
 };
 
+// A wait for the lock of the maps ends when the window is closed or a quit
+// signal comes: the other copy of the game may hold it for as long as it
+// stands stopped.
+static bool quit_asked() { return PumpWindowMessages() != 0; }
+
 // The save's journal and lock beside the maps, and the 96 map files: all
 // that the journal may name (files.h).
 static const JournalPlace& map_place() {
@@ -153,12 +159,12 @@ static const JournalPlace& map_place() {
                 user_map_path(names[i], sizeof names[i], kind, n);
                 files[i] = names[i];
             }
-        return JournalPlace{"edit/saving.txt", "edit/saving.lock", files, i};
+        return JournalPlace{"edit/saving.txt", "edit/saving.lock", files, i, quit_asked};
     }();
     return place;
 }
 
-bool finish_user_map_save() { return finish_save(map_place()); }
+bool finish_user_map_save(bool* stopped) { return finish_save(map_place(), stopped); }
 
 // Every file of the save goes to its temporary file first; only when all are
 // complete are they renamed into place, journaled, so a failure or a kill at

@@ -37,9 +37,11 @@ bool read_user_objects(GameState& g, int n);
 // result 1 and a line on stderr; false returned.
 bool save_user_map(GameState& g, int n);
 // At start-up: a save that a kill, a crash or a power loss cut off is
-// finished, so every map is all old or all new. false (with a line on
-// stderr) when an old file could not be put back.
-bool finish_user_map_save();
+// finished, so every map is all old or all new (files.h: finish_save).
+// false (with a line on stderr) when the journal cannot be read or the map
+// cannot be made whole; false and *stopped, saying nothing, when a quit came
+// while another copy of the game held the lock.
+bool finish_user_map_save(bool* stopped = nullptr);
 
 // A start coordinate of a map's settings as a world position. The editor
 // writes cell centres inside the map; a hand-edited value far outside it is

@@ -118,7 +118,7 @@ TEST(EditorSave, AFailureInTheLastFileKeepsTheWholeOldMapAndSaysWhy) {
         ASSERT_TRUE(h.step(0));
         ASSERT_EQ(g.scene, SCENE_EDIT_MENU);
         std::string tmp = h.path("edit/m_e03.txt.tmp");
-        fault.make(tmp);
+        PlantedFault planted(fault, tmp);
         auto before = map_files(h);
         change_every_kind(g);
         g.ed_menu = 7;
@@ -127,7 +127,8 @@ TEST(EditorSave, AFailureInTheLastFileKeepsTheWholeOldMapAndSaysWhy) {
         std::string said = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(went_on);
         EXPECT_EQ(g.exit_code, 1);
-        EXPECT_EQ(said, std::string("cannot write edit/m_e03.txt: ") + std::strerror(fault.error) + "\n");
+        std::string named = std::string("edit/m_e03.txt") + (fault.names_temporary ? ".tmp" : "");
+        EXPECT_EQ(said, "cannot write " + named + ": " + std::strerror(fault.error) + "\n");
         // byte for byte; no temporary file of the save is left beside them
         EXPECT_EQ(map_files(h), before);
         EXPECT_FALSE(std::filesystem::is_symlink(tmp));

@@ -146,7 +146,6 @@ TEST_F(FilesInFolder, FailedWriteEndsWithOneAndKeepsOldFile) {
 
 TEST_F(FilesInFolder, FailedSaveTellsWhyEndsWithOneAndKeepsOldFile) {
     ASSERT_EQ(game.start(), 0);
-    ASSERT_TRUE(std::filesystem::exists("/dev/full"));
     GameState& g = *game.g;
     struct Target {
         const char* path;
@@ -157,13 +156,14 @@ TEST_F(FilesInFolder, FailedSaveTellsWhyEndsWithOneAndKeepsOldFile) {
             SCOPED_TRACE(std::string(t.path) + ", " + fault.name);
             std::string tmp = game.path(t.path) + ".tmp";
             std::string before = read_text(game.path(t.path));
-            fault.make(tmp);
+            PlantedFault planted(fault, tmp);
             g.cfig[3] = g.scoh[3] = 123456;
             g.quit = g.exit_code = 0;
             testing::internal::CaptureStderr();
             t.write(g);
             std::string said = testing::internal::GetCapturedStderr();
-            EXPECT_EQ(said, "cannot write " + std::string(t.path) + ": " + std::strerror(fault.error) + "\n");
+            std::string named = std::string(t.path) + (fault.names_temporary ? ".tmp" : "");
+            EXPECT_EQ(said, "cannot write " + named + ": " + std::strerror(fault.error) + "\n");
             EXPECT_EQ(g.quit, 1);
             EXPECT_EQ(g.exit_code, 1);
             EXPECT_EQ(read_text(game.path(t.path)), before);

@@ -3,220 +3,10 @@
 // killed at any of its steps leaves what the next start finishes whole, a
 // start trusts only files that hold what the journal says, two recoveries
 // never interleave, and a damaged journal touches nothing.
-#include "game/files.h"
-#include "game/save_journal.h"
-#include "game/game.h"
-#include "rooms/user_maps.h"
-#include "support/editor_fixture.h"
-#include "support/save_faults.h"
-#include <csignal>
-#include <cinttypes>
-#include <cstring>
-#include <filesystem>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <gtest/gtest.h>
+#include "support/save_journal_fixture.h"
+#include <functional>
 
 namespace {
-
-namespace fs = std::filesystem;
-using Files = std::map<std::string, std::string>;
-
-const char* const JOURNAL = "edit/saving.txt";
-
-// The 27 files of a save of map 3, in the order it renames them.
-std::vector<std::string> unit_names() {
-    std::vector<std::string> names = {"m_m03.txt", "m_c03.txt"};
-    for (int k = 0; k < MD_MAPS; k++) {
-        char name[16];
-        std::snprintf(name, sizeof name, "m_d%02d.txt", k);
-        names.push_back(name);
-    }
-    names.push_back("m_e03.txt");
-    return names;
-}
-
-// The unit's files out of a folder's files ("" for one that is not there).
-Files unit_of(const Files& all) {
-    Files unit;
-    for (const std::string& name : unit_names()) unit[name] = all.count(name) ? all.at(name) : "";
-    return unit;
-}
-
-// What the step hook does: notes each step, fails one by its number or
-// every step of a name and path (after letting `skip` of them pass), makes
-// every link fail as a file system without links does, kills the process
-// at one step.
-struct Step {
-    std::string step, path;
-};
-struct Fault {
-    std::string step, path;
-    int error;
-    int skip = 0;
-};
-struct Script {
-    int fail_at = -1;
-    int kill_at = -1;
-    int link_error = 0;
-    std::vector<Fault> faults;
-    std::vector<Step> seen;
-};
-Script script;
-
-int scripted_step(const char* step, const char* path) {
-    int n = (int)script.seen.size();
-    script.seen.push_back({step, path});
-    if (n == script.kill_at) raise(SIGKILL);
-    if (n == script.fail_at) return EIO;
-    for (Fault& f : script.faults) {
-        if (f.step != step || f.path != path) continue;
-        if (f.skip-- > 0) continue;
-        return f.error;
-    }
-    return script.link_error && std::strcmp(step, "keep") == 0 ? script.link_error : 0;
-}
-
-std::string said_line(const std::string& path, int error) {
-    return "cannot write " + path + ": " + (error == NOT_AS_JOURNALED ? "not the version the save journaled" : std::strerror(error)) + "\n";
-}
-
-// The first step at or after `from` that renames the journal into place.
-int journal_step(const std::vector<Step>& steps, int from = 0) {
-    for (int n = from; n < (int)steps.size(); n++)
-        if (steps[n].step == "rename" && steps[n].path == JOURNAL) return n;
-    return -1;
-}
-
-// The step after the last rename of a map file: the folder's sync.
-int last_rename(const std::vector<Step>& steps) {
-    int last = -1;
-    for (int n = 0; n < (int)steps.size(); n++)
-        if (steps[n].step == "rename" && steps[n].path != JOURNAL) last = n;
-    return last;
-}
-
-int count_steps(const std::vector<Step>& steps, const std::string& name) {
-    int n = 0;
-    for (const Step& s : steps) n += s.step == name;
-    return n;
-}
-
-std::string hex(uint64_t v) {
-    char text[20];
-    std::snprintf(text, sizeof text, "%016" PRIx64, v);
-    return text;
-}
-
-std::string hash_of(const std::string& text) { return hex(content_hash(text.data(), text.size())); }
-
-// A journal's text with its check line.
-std::string signed_journal(const std::string& body) { return body + "check " + hash_of(body) + "\r\n"; }
-
-// The run folder moved into memory where there is one: the sweeps below save
-// a few hundred times, and a sync there costs nothing. Not when $TMPDIR
-// names the file system to run them on.
-void move_to_memory(HeadlessGame& h) {
-    char tmpl[] = "/dev/shm/gametest-XXXXXX";
-    if (std::getenv("TMPDIR") || !fs::is_directory("/dev/shm") || !mkdtemp(tmpl)) return;
-    fs::copy(h.dir, tmpl, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-    remove_run_folder(h.dir);
-    h.dir = tmpl;
-}
-
-// The save in a child process, with the step hook set; stopped by the script.
-pid_t save_in_child(GameState& g) {
-    pid_t child = fork();
-    if (child == 0) {
-        if (!std::freopen("/dev/null", "w", stderr)) _exit(2);
-        save_step_hook = scripted_step;
-        save_user_map(g, 3);
-        _exit(0);
-    }
-    return child;
-}
-
-// Map 3 open in the editor with every kind of file changed in memory; `old`
-// is edit/ as shipped, `saved` the unit as a save that goes through writes it.
-// `link_error`, when set, is what every link() of the save fails with.
-struct SaveJournalTest : EditorTest {
-    Files old, saved;
-    int link_error = 0;
-    void SetUp() override {
-        move_to_memory(h);
-        EditorTest::SetUp();
-        old = map_files(h);
-        change_every_kind(g);
-        ASSERT_TRUE(save_user_map(g, 3));
-        saved = unit_of(map_files(h));
-        ASSERT_NE(saved, unit_of(old));
-        restore();
-    }
-    void TearDown() override { save_step_hook = nullptr; }
-    // edit/ back to its files as shipped, nothing else in it. The game's
-    // map streams let go first: a FUSE mount keeps a removed file that is
-    // still open beside the others (a save reopens them).
-    void restore() {
-        for (FILE** fp : {&g.fp_m_m, &g.fp_m_c, &g.fp_m_d, &g.fp_m_e}) close_stream(*fp);
-        fs::remove_all(h.path("edit"));
-        fs::create_directory(h.path("edit"));
-        for (const auto& [name, text] : old) write_text(h.path("edit/" + name), text);
-        script = Script();
-        script.link_error = link_error;
-    }
-    // The editor's save item, hooked by the script; what it said on stderr.
-    std::string save_from_menu() {
-        g.quit = g.exit_code = 0;
-        EXPECT_TRUE(h.step(0));
-        g.ed_menu = 7;
-        save_step_hook = scripted_step;
-        testing::internal::CaptureStderr();
-        h.step(PAD_1);
-        save_step_hook = nullptr;
-        return testing::internal::GetCapturedStderr();
-    }
-    // The steps of a save that is left alone (but for the script's faults).
-    std::vector<Step> steps_of_save() {
-        std::vector<Fault> faults = script.faults;
-        save_from_menu();
-        std::vector<Step> steps = script.seen;
-        restore();
-        script.faults = faults;
-        return steps;
-    }
-    // The save in a child process killed by the script at step n.
-    void kill_save_at(int n) {
-        script.kill_at = n;
-        pid_t child = save_in_child(g);
-        int status = 0;
-        EXPECT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "not killed at step " << n;
-        script = Script();
-    }
-    // The start's recovery, hooked by the script; what it said on stderr.
-    std::string recover(bool expect_whole = true) {
-        save_step_hook = scripted_step;
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(finish_user_map_save(), expect_whole);
-        save_step_hook = nullptr;
-        return testing::internal::GetCapturedStderr();
-    }
-    std::string kill_at_and_recover(int n) {
-        kill_save_at(n);
-        return recover();
-    }
-    // The game shut down and started again on the run folder.
-    int restart() {
-        shutdown(*h.g);
-        h.g = std::make_unique<GameState>();
-        return h.start();
-    }
-    // Every file in edit/ is a map file or the lock: nothing left over.
-    void expect_no_leftovers() {
-        for (const auto& [name, text] : map_files(h)) EXPECT_TRUE(old.count(name)) << name << " left over";
-        EXPECT_FALSE(fs::exists(h.path(JOURNAL)));
-    }
-};
 
 // The sweeps over every step of a save, with links and on a file system
 // without them, where every old version is kept as a copy.
@@ -236,19 +26,22 @@ INSTANTIATE_TEST_SUITE_P(Links, SaveSweep, testing::Values(0, EPERM),
 // rename names the folder, and the next start ends the save it left.
 TEST_P(SaveSweep, AFailureAtAnyStepLeavesTheWholeOldMapAndSaysWhy) {
     std::vector<Step> steps = steps_of_save();
-    // keep (and copy where there are no links), sync, journal and its sync,
-    // renames, sync, journal, sync, .old files
+    // the journal looked for, 27 files synced; each old version kept (and
+    // copied and the copy synced where there are no links), the folder
+    // synced; the journal synced and renamed, the folder synced; 27 renames,
+    // the folder synced; the journal removed, the folder synced, 27 .old
+    // files removed
     int copies = count_steps(steps, "copy");
     if (link_error) {
         ASSERT_EQ(copies, 27);
     }
-    ASSERT_EQ((int)steps.size(), 27 + copies + 2 + 1 + 27 + 1 + 2 + 27);
+    ASSERT_EQ((int)steps.size(), 1 + 27 + 27 + 2 * copies + 1 + 3 + 27 + 1 + 2 + 27);
     int renamed = last_rename(steps) + 1;
     ASSERT_EQ(steps[renamed].step, "sync");
     for (int n = 0; n < (int)steps.size() && steps[n].step != "remove"; n++) {
         SCOPED_TRACE("step " + std::to_string(n) + ": " + steps[n].step + " " + steps[n].path);
         script.fail_at = n;
-        EXPECT_EQ(save_from_menu(), said_line(steps[n].path, EIO));
+        EXPECT_EQ(save_from_menu(), failure_line(steps[n], EIO));
         EXPECT_EQ(g.exit_code, 1);
         if (n < renamed) {
             EXPECT_EQ(map_files(h), old);
@@ -306,7 +99,9 @@ TEST_P(SaveSweep, AKillDuringARollBackLeavesTheOldMapToTheNextStart) {
     std::vector<Step> steps = steps_of_save();
     int back = journal_step(steps, journal_step(steps) + 1);
     ASSERT_GT(back, 0) << "the roll-back marks the journal";
-    ASSERT_EQ(count_steps(steps, "restore"), 26);  // every file but the folder had an old version
+    // the 15 files renamed before the folder get their old versions back; the
+    // 11 after it still hold theirs
+    ASSERT_EQ(count_steps(steps, "restore"), 15);
     block();
     Files before = unit_of(map_files(h));
     for (int n = 0; n < (int)steps.size(); n++) {
@@ -464,7 +259,7 @@ TEST_F(SaveJournalTest, AStartTrustsOnlyFilesThatHoldWhatTheJournalSays) {
 int pause_to = -1, pause_from = -1, log_to = -1;
 int paused_step(const char* step, const char* path) {
     static int n = 0;
-    if (n++ == 2) {
+    if (n++ == 5) {  // the journal read, two files renamed
         char c = 'p';
         if (write(pause_from, &c, 1) != 1 || read(pause_to, &c, 1) != 1) _exit(3);
     }
@@ -508,7 +303,7 @@ TEST_F(SaveJournalTest, TwoRecoveriesNeverInterleave) {
     std::string b_steps;
     char buffer[256];
     for (ssize_t n; (n = read(log[0], buffer, sizeof buffer)) > 0;) b_steps.append(buffer, (size_t)n);
-    EXPECT_EQ(b_steps, "") << "the second recovery found the save finished";
+    EXPECT_EQ(b_steps, "stat edit/saving.txt\n") << "the second recovery found the save finished";
     for (int fd : {to_a[0], to_a[1], from_a[0], from_a[1], log[0]}) close(fd);
     EXPECT_EQ(unit_of(map_files(h)), saved);
     expect_no_leftovers();
@@ -548,7 +343,9 @@ TEST_F(SaveJournalTest, AStartWithoutAJournalRemovesTheLeftovers) {
 }
 
 // A journal that is not whole, fails its check, or names anything but a map
-// file is removed and touches nothing; the last row is whole and is finished.
+// file is removed with a line saying so and touches nothing else, not even
+// the leftovers beside the maps (a later start without a journal removes
+// them); the last row is whole and is finished, and its leftovers go.
 TEST_F(SaveJournalTest, ADamagedJournalTouchesNothing) {
     const std::string old_hash = hash_of(old.at("m_m03.txt")), new_hash = hash_of("7 7 7");
     auto entry = [&](const std::string& mark, const std::string& path) {
@@ -598,13 +395,19 @@ TEST_F(SaveJournalTest, ADamagedJournalTouchesNothing) {
         bool is_whole = &row == &rows[std::size(rows) - 1];
         std::string config = read_text(h.path("sys/config.txt"));
         write_text(h.path("edit/m_m03.txt.tmp"), "7 7 7");
+        write_text(h.path("edit/m_c03.txt.old"), "8 8 8");
         write_text(h.path("sys/config.txt.tmp"), "9");
         write_text(h.path(JOURNAL), row.as_is ? row.text : signed_journal(row.text));
-        EXPECT_EQ(recover(), "");
+        EXPECT_EQ(recover(), is_whole ? "" : std::string(JOURNAL) + " was damaged: removed it, touching nothing else\n");
         EXPECT_EQ(read_text(h.path("edit/m_m03.txt")), is_whole ? "7 7 7" : old.at("m_m03.txt"));
+        EXPECT_EQ(fs::exists(h.path("edit/m_m03.txt.tmp")), !is_whole);
+        EXPECT_EQ(fs::exists(h.path("edit/m_c03.txt.old")), !is_whole);
         EXPECT_EQ(read_text(h.path("sys/config.txt")), config);
         EXPECT_EQ(read_text(h.path("sys/config.txt.tmp")), "9");
         EXPECT_FALSE(fs::exists(h.path(JOURNAL)));
+        EXPECT_EQ(recover(), "");
+        EXPECT_EQ(read_text(h.path("edit/m_m03.txt")), is_whole ? "7 7 7" : old.at("m_m03.txt"));
+        expect_no_leftovers();
         restore();
     }
 }

@@ -1,23 +1,48 @@
 // Ways to make a save fail that work for root too: a folder where the
-// temporary file must go, or the temporary file leading to a full disk.
-// And what a save of user map 3 changes, and the files it leaves.
+// temporary file must go (the line names it), or the temporary file's sync
+// failing as on a full disk (the line names the file). And what a save of
+// user map 3 changes, and the files it leaves.
 #pragma once
+#include "game/files.h"
 #include "game/state.h"
 #include "support/game_fixture.h"
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
 
+// The temporary file whose sync finds the disk full (its path ends so).
+inline std::string full_disk_at;
+inline int full_disk_step(const char* step, const char* path) {
+    size_t n = std::strlen(path);
+    bool at = full_disk_at.size() >= n && full_disk_at.compare(full_disk_at.size() - n, n, path) == 0;
+    return at && std::strcmp(step, "sync") == 0 ? ENOSPC : 0;
+}
+
 struct SaveFault {
     const char* name;
-    int error;  // the reason the save reports
+    int error;             // the reason the save reports
+    bool names_temporary;  // the line names the temporary file, not the file
     void (*make)(const std::string& tmp);
 };
 
 inline const SaveFault SAVE_FAULTS[] = {
-    {"folder in the way", EISDIR, [](const std::string& tmp) { std::filesystem::create_directory(tmp); }},
-    {"full disk", ENOSPC, [](const std::string& tmp) { std::filesystem::create_symlink("/dev/full", tmp); }},
+    {"folder in the way", EISDIR, true, [](const std::string& tmp) { std::filesystem::create_directory(tmp); }},
+    {"full disk", ENOSPC, false,
+     [](const std::string& tmp) {
+         full_disk_at = tmp;
+         save_step_hook = full_disk_step;
+     }},
+};
+
+// A fault planted for one save, undone at the end of its scope.
+struct PlantedFault {
+    PlantedFault(const SaveFault& fault, const std::string& tmp) { fault.make(tmp); }
+    ~PlantedFault() {
+        save_step_hook = nullptr;
+        full_disk_at.clear();
+    }
 };
 
 // Every plain file under edit/, by name, with its content.
