@@ -202,13 +202,15 @@ TEST_F(SaveJournalTest, AStartTrustsOnlyFilesThatHoldWhatTheJournalSays) {
     };
     enum Result { OLD_MAP, NEW_MAP, MIXED };
     struct Row {
-        const char* what;
+        std::string what;
         std::function<void()> by_hand;
         std::vector<Fault> faults;
         std::string said;  // by the first start
         bool whole;        // the first start's result
         Result first, then;
-    } rows[] = {
+        bool touches_nothing = false;  // edit/ as it was, leftovers and all
+    };
+    std::vector<Row> rows = {
         {"nothing", [] {}, {}, "", true, NEW_MAP, NEW_MAP},
         {"the .old files removed", [&] { remove_all(".old"); }, {}, "", true, NEW_MAP, NEW_MAP},
         {"the .tmp files removed", [&] { remove_all(".tmp"); }, {}, said_line(pending, NOT_AS_JOURNALED), true, OLD_MAP,
@@ -228,6 +230,11 @@ TEST_F(SaveJournalTest, AStartTrustsOnlyFilesThatHoldWhatTheJournalSays) {
         {"a put-back failing", [] {}, {{"rename", pending, EIO}, {"restore", "edit/m_m03.txt", EIO}},
          said_line(pending, EIO) + said_line("edit/m_m03.txt", EIO), false, MIXED, OLD_MAP},
     };
+    // the journal cannot be looked at once: that start touches nothing
+    for (const char* step : {"stat", "open", "read"})
+        for (int error : {EIO, EACCES, EMFILE})
+            rows.push_back({std::string(step) + " of the journal failing with " + std::strerror(error), [] {},
+                            {{step, JOURNAL, error}}, unreadable_line(JOURNAL, error), false, MIXED, NEW_MAP, true});
     auto expect_map = [&](Result r) {
         Files unit = unit_of(map_files(h));
         if (r == MIXED) {
@@ -242,7 +249,11 @@ TEST_F(SaveJournalTest, AStartTrustsOnlyFilesThatHoldWhatTheJournalSays) {
         kill_save_at(cut);
         row.by_hand();
         script.faults = row.faults;
+        Files before = map_files(h);
         EXPECT_EQ(recover(row.whole), row.said);
+        if (row.touches_nothing) {
+            EXPECT_EQ(map_files(h), before);
+        }
         expect_map(row.first);
         EXPECT_EQ(fs::exists(h.path(JOURNAL)), !row.whole);
         script = Script();
