@@ -200,7 +200,6 @@ TEST_F(SaveJournalTest, AStartTrustsOnlyFilesThatHoldWhatTheJournalSays) {
     auto remove_all = [&](const char* suffix) {
         for (const std::string& name : unit_names()) fs::remove(h.path("edit/" + name + suffix));
     };
-    enum Result { OLD_MAP, NEW_MAP, MIXED };
     struct Row {
         std::string what;
         std::function<void()> by_hand;
@@ -235,15 +234,6 @@ TEST_F(SaveJournalTest, AStartTrustsOnlyFilesThatHoldWhatTheJournalSays) {
         for (int error : {EIO, EACCES, EMFILE})
             rows.push_back({std::string(step) + " of the journal failing with " + std::strerror(error), [] {},
                             {{step, JOURNAL, error}}, unreadable_line(JOURNAL, error), false, MIXED, NEW_MAP, true});
-    auto expect_map = [&](Result r) {
-        Files unit = unit_of(map_files(h));
-        if (r == MIXED) {
-            EXPECT_NE(unit, saved);
-            EXPECT_NE(unit, unit_of(old));
-        } else {
-            EXPECT_EQ(unit, r == NEW_MAP ? saved : unit_of(old));
-        }
-    };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         kill_save_at(cut);

@@ -14,8 +14,6 @@ namespace {
 enum Thing { LINK_OUT, DANGLING, PIPE, FOLDER };
 const char* const THING_NAMES[] = {"a link to a file outside", "a dangling link", "a pipe", "a folder"};
 
-enum Result { OLD_MAP, NEW_MAP, MIXED };
-
 // What one run in a child gave: its exit status and what it said, or that it
 // was still waiting after a while (then killed).
 struct Outcome {
@@ -82,15 +80,6 @@ struct SavePlantedTest : SaveJournalTest {
         EXPECT_EQ(read_text(target), content);
         EXPECT_FALSE(fs::exists(dangling));
         EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
-    }
-    void expect_map(Result r) {
-        Files unit = unit_of(map_files(h));
-        if (r == MIXED) {
-            EXPECT_NE(unit, saved);
-            EXPECT_NE(unit, unit_of(old));
-        } else {
-            EXPECT_EQ(unit, r == NEW_MAP ? saved : unit_of(old));
-        }
     }
 };
 

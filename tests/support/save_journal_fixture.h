@@ -152,6 +152,10 @@ inline pid_t save_in_child(GameState& g) {
     return child;
 }
 
+// What a folder's unit of map 3 holds: all of the old map, all of the new,
+// or a mix of the two.
+enum Result { OLD_MAP, NEW_MAP, MIXED };
+
 // Map 3 open in the editor with every kind of file changed in memory; `old`
 // is edit/ as shipped, `saved` the unit as a save that goes through writes it.
 // `link_error`, when set, is what every link() of the save fails with.
@@ -226,6 +230,15 @@ struct SaveJournalTest : EditorTest {
         shutdown(*h.g);
         h.g = std::make_unique<GameState>();
         return h.start();
+    }
+    void expect_map(Result r) {
+        Files unit = unit_of(map_files(h));
+        if (r == MIXED) {
+            EXPECT_NE(unit, saved);
+            EXPECT_NE(unit, unit_of(old));
+        } else {
+            EXPECT_EQ(unit, r == NEW_MAP ? saved : unit_of(old));
+        }
     }
     // Every file in edit/ is a map file or the lock: nothing left over.
     void expect_no_leftovers() {
