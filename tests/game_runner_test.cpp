@@ -12,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <regex>
 #include <spawn.h>
 #include <string>
@@ -63,19 +64,38 @@ TEST(PadScript, BadLinesNameTheirNumber) {
     EXPECT_TRUE(steps.empty());
 }
 
-// The runner as a process of its own, started in a folder (the test's own
-// when none is given), its standard output and error each on a pipe. With
-// quits_held it starts with the quit signals blocked, as a launcher may leave
-// them: one sent before its main has begun then waits for the runner to take
-// it instead of ending the process inside the dynamic loader, which no
-// program's code can help.
+// How the runner is started. With quits_held it starts with the quit signals
+// blocked, as a launcher may leave them: one sent before its main has begun
+// then waits for the runner to take it instead of ending the process before
+// its first instruction, which no program's code can help. With
+// sigint_ignored it starts with Ctrl-C ignored, as a shell starts a
+// background job; otherwise both quit signals are at their defaults, however
+// the tests themselves were started.
+struct RunnerStart {
+    std::string folder;   // its working folder; the test's own when empty
+    bool quits_held = false;
+    bool sigint_ignored = false;
+    std::string program = RUNNER_PATH;
+};
+
+sigset_t quit_signals() {
+    sigset_t quits;
+    sigemptyset(&quits);
+    sigaddset(&quits, SIGINT);
+    sigaddset(&quits, SIGTERM);
+    return quits;
+}
+
+// The runner as a process of its own, its standard output and error each on
+// a pipe.
 struct RunnerProcess {
     pid_t pid = -1;
     int out = -1;
     int err = -1;
-    explicit RunnerProcess(const std::vector<std::string>& args, const std::string& folder = "",
-                           bool quits_held = false) {
-        std::vector<char*> argv{const_cast<char*>(RUNNER_PATH)};
+    explicit RunnerProcess(const std::vector<std::string>& args, const std::string& folder = "")
+        : RunnerProcess(args, RunnerStart{folder}) {}
+    RunnerProcess(const std::vector<std::string>& args, const RunnerStart& how) {
+        std::vector<char*> argv{const_cast<char*>(how.program.c_str())};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         int outs[2], errs[2];
@@ -90,29 +110,35 @@ struct RunnerProcess {
         posix_spawn_file_actions_adddup2(&actions, outs[1], 1);
         posix_spawn_file_actions_adddup2(&actions, errs[1], 2);
         for (int fd : {outs[0], outs[1], errs[0], errs[1]}) posix_spawn_file_actions_addclose(&actions, fd);
-        if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-        // A shell may have started the tests with Ctrl-C ignored (a background
-        // job); the runner starts with both quit signals at their defaults.
-        posix_spawnattr_t attr;
-        posix_spawnattr_init(&attr);
-        sigset_t quits;
-        sigemptyset(&quits);
-        sigaddset(&quits, SIGINT);
-        sigaddset(&quits, SIGTERM);
-        posix_spawnattr_setsigdefault(&attr, &quits);
-        short flags = POSIX_SPAWN_SETSIGDEF;
-        if (quits_held) {
-            posix_spawnattr_setsigmask(&attr, &quits);
-            flags |= POSIX_SPAWN_SETSIGMASK;
-        }
-        posix_spawnattr_setflags(&attr, flags);
-        if (posix_spawn(&pid, RUNNER_PATH, &actions, &attr, argv.data(), environ) != 0) pid = -1;
-        posix_spawnattr_destroy(&attr);
+        if (!how.folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, how.folder.c_str());
+        spawn(how, actions, argv);
         posix_spawn_file_actions_destroy(&actions);
         close(outs[1]);
         close(errs[1]);
         out = outs[0];
         err = errs[0];
+    }
+    // A signal ignored in the starting process stays ignored in the started
+    // one unless reset to its default, so for a runner with Ctrl-C ignored
+    // the tests ignore it themselves for the moment of the start.
+    void spawn(const RunnerStart& how, const posix_spawn_file_actions_t& actions, std::vector<char*>& argv) {
+        posix_spawnattr_t attr;
+        posix_spawnattr_init(&attr);
+        sigset_t quits = quit_signals(), reset = quits;
+        if (how.sigint_ignored) sigdelset(&reset, SIGINT);
+        posix_spawnattr_setsigdefault(&attr, &reset);
+        short flags = POSIX_SPAWN_SETSIGDEF;
+        if (how.quits_held) {
+            posix_spawnattr_setsigmask(&attr, &quits);
+            flags |= POSIX_SPAWN_SETSIGMASK;
+        }
+        posix_spawnattr_setflags(&attr, flags);
+        struct sigaction ignore = {}, before;
+        ignore.sa_handler = SIG_IGN;
+        if (how.sigint_ignored) sigaction(SIGINT, &ignore, &before);
+        if (posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ) != 0) pid = -1;
+        if (how.sigint_ignored) sigaction(SIGINT, &before, nullptr);
+        posix_spawnattr_destroy(&attr);
     }
     ~RunnerProcess() {
         if (pid > 0) {
@@ -184,35 +210,90 @@ TEST(RunnerCommand, QuitRequestEndsTheRunLikeAClosedWindow) {
 // The summary, the last line of the output.
 const std::regex SUMMARY("(^|\n)frames=\\d+ fps=\\d+\\.\\d peak_rss_kb=\\d+\n$");
 
+const unsigned long long QUIT_BITS = 1ull << (SIGINT - 1) | 1ull << (SIGTERM - 1);
+
+// The hex mask of a signal line ("SigBlk", "SigCgt") of a process's status.
+unsigned long long status_mask(const std::string& status, const std::string& line) {
+    size_t at = status.find("\n" + line + ":");
+    return at == std::string::npos ? 0 : std::stoull(status.substr(at + line.size() + 2), nullptr, 16);
+}
+
+// Whether the process is seen holding both quit signals and catching
+// neither yet, as the runner is from its first instruction until its player
+// catches them (shown in its status in /proc). False once that has passed
+// unseen, or the process ended, or after 10 seconds.
+bool seen_holding_quits(pid_t pid) {
+    std::string path = "/proc/" + std::to_string(pid) + "/status";
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < end) {
+        std::string status = read_text(path);
+        if (status_mask(status, "SigCgt") & QUIT_BITS || status.find("\nState:\tZ") != std::string::npos) return false;
+        if ((status_mask(status, "SigBlk") & QUIT_BITS) == QUIT_BITS) return true;
+        std::this_thread::yield();
+    }
+    return false;
+}
+
+// The runner started and seen holding the quit signals. That lasts a few
+// milliseconds, which a busy machine may give this test no time to look in;
+// the runner is then started again. Null when it was never seen so.
+std::unique_ptr<RunnerProcess> start_seen_holding(const std::vector<std::string>& args, const RunnerStart& how) {
+    for (int tries = 0; tries < 5; tries++) {
+        auto runner = std::make_unique<RunnerProcess>(args, how);
+        if (runner->pid > 0 && seen_holding_quits(runner->pid)) return runner;
+    }
+    return nullptr;
+}
+
 // A quit signal from the first moment on, before, during or after the
 // platform's start, ends the run as a closed window does: status 0 and the
-// summary last. Each run would go on for hours by itself. Sent with the
-// signals held by the starter, it waits wherever it comes; sent plainly, it
-// may come while the player's libraries are still loading (the first tens
-// of milliseconds on a busy machine), which the command's first instruction
-// has covered already.
+// summary last. Each run would go on for hours by itself. Held by the
+// starter, a signal is sent the given time after the start and waits
+// wherever it comes. Sent plainly, it is sent that time after the runner has
+// first run (the process may wait milliseconds for that on a busy machine,
+// and until then nothing can keep a signal from ending it): it may come
+// while the player's libraries are still loading, which the command's first
+// instruction has covered already.
 TEST(RunnerCommand, QuitSignalFromTheFirstMomentEndsTheRunLikeAClosedWindow) {
     const struct {
         int ms;
         bool held;
-    } rows[] = {{0, true}, {5, true}, {20, true}, {50, true}, {100, true}, {20, false}, {50, false}, {100, false}};
+    } rows[] = {{0, true},   {5, true},   {20, true},  {50, true},  {100, true},
+                {0, false},  {20, false}, {50, false}, {100, false}};
     std::string dir = make_run_folder();
     for (int sig : {SIGINT, SIGTERM})
         for (const auto& row : rows) {
-            int ms = row.ms;
-            SCOPED_TRACE(std::string(sig == SIGTERM ? "SIGTERM" : "SIGINT") + " after " + std::to_string(ms) + " ms" +
-                         (row.held ? ", held by the starter" : ""));
-            RunnerProcess runner({"--run-dir", dir, "--frames", "100000000"}, "", row.held);
-            ASSERT_GT(runner.pid, 0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-            kill(runner.pid, sig);
-            int status = runner.wait_end(60);
+            SCOPED_TRACE(std::string(sig == SIGTERM ? "SIGTERM" : "SIGINT") + " after " + std::to_string(row.ms) +
+                         " ms" + (row.held ? ", held by the starter" : ""));
+            RunnerStart how;
+            how.quits_held = row.held;
+            auto runner = start_seen_holding({"--run-dir", dir, "--frames", "100000000"}, how);
+            ASSERT_TRUE(runner) << "the quit signals were never seen held";
+            std::this_thread::sleep_for(std::chrono::milliseconds(row.ms));
+            kill(runner->pid, sig);
+            int status = runner->wait_end(60);
             ASSERT_NE(status, -1) << "still running";
             ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
             EXPECT_EQ(WEXITSTATUS(status), 0);
-            std::string output = runner.output();
+            std::string output = runner->output();
             EXPECT_TRUE(std::regex_search(output, SUMMARY)) << output;
         }
+    remove_run_folder(dir);
+}
+
+// Started with Ctrl-C ignored (a background job of a shell), the runner
+// leaves it ignored: one sent while it starts is not taken, and the run plays
+// all its frames.
+TEST(RunnerCommand, CtrlCLeftIgnoredStaysIgnored) {
+    std::string dir = make_run_folder();
+    RunnerStart how;
+    how.sigint_ignored = true;
+    auto runner = start_seen_holding({"--run-dir", dir, "--frames", "60"}, how);
+    ASSERT_TRUE(runner) << "the quit signals were never seen held";
+    kill(runner->pid, SIGINT);
+    EXPECT_EQ(runner->exit_status(), 0);
+    std::string output = runner->output();
+    EXPECT_TRUE(std::regex_match(output, std::regex("frames=60 .*\n"))) << output;
     remove_run_folder(dir);
 }
 
@@ -241,6 +322,32 @@ struct TempFolder {
 };
 
 bool is_png(const std::string& path) { return read_text(path).rfind("\x89PNG\r\n", 0) == 0; }
+
+// The runner starts the player beside its own file, wherever it is started
+// from: through a link in another folder it plays; copied away from the
+// player it ends with status 127, naming what it could not start.
+TEST(RunnerCommand, StartsThePlayerBesideItsOwnFile) {
+    TempFolder away;
+    std::filesystem::create_symlink(RUNNER_PATH, away.path + "/linked");
+    std::filesystem::copy_file(RUNNER_PATH, away.path + "/copied");
+    const struct {
+        const char* name;
+        int status;
+        std::string errors;
+    } cases[] = {
+        {"linked", 0, ""},
+        {"copied", 127, "runner: cannot start " + away.path + "/runner-play: " + std::strerror(ENOENT) + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunnerStart how;
+        how.program = away.path + "/" + c.name;
+        RunnerProcess runner({"--help"}, how);
+        ASSERT_GT(runner.pid, 0);
+        EXPECT_EQ(runner.exit_status(), c.status);
+        EXPECT_EQ(runner.errors(), c.errors);
+    }
+}
 
 // Relative picture paths name files under the folder the runner was started
 // in, not under the run folder it plays in.
