@@ -61,23 +61,39 @@ TEST(TitleStart, PressOnTheFirstFrame) {
     EXPECT_EQ(g->start_cnt, 0);
 }
 
-TEST(TitleStart, FigureHopsAndLands) {
-    auto g = std::make_unique<GameState>();
-    title_start(*g);
-    g->stage_time = 320;
-    title_start(*g);
-    EXPECT_EQ(g->esp_y[87], -6.0);
-    EXPECT_EQ(g->eac_y[87], 0.31);
-    EXPECT_EQ(g->econd[87][EC_MODE], 88);
-    g->stage_time = 384;
-    title_start(*g);
-    EXPECT_EQ(g->econd[87][EC_MODE], 89);
+// The figure is lowered a pixel a frame in frames 1 to 287, so it comes to
+// rest at 319; it hops at 320 and takes the landed pose at 384.
+TEST(TitleStart, FigureWalksHopsAndLands) {
+    struct Case {
+        int stage_time;
+        double y, sp_y, ac_y;
+        int mode;
+    } cases[] = {
+        {1, 33, 0, 0, 87},   {287, 33, 0, 0, 87}, {288, 32, 0, 0, 87},   {319, 32, 0, 0, 87},
+        {320, 32, -6, 0.31, 88}, {321, 32, 0, 0, 87}, {383, 32, 0, 0, 87}, {384, 32, 0, 0, 89},
+    };
+    for (const Case& c : cases) {
+        auto g = std::make_unique<GameState>();
+        title_start(*g);  // the spawn frame lowers nothing
+        ASSERT_EQ(g->e_y[87], 32.0);
+        g->stage_time = c.stage_time;
+        title_start(*g);
+        EXPECT_EQ(g->e_y[87], c.y) << c.stage_time;
+        EXPECT_EQ(g->my_y, c.y) << c.stage_time;
+        EXPECT_EQ(g->esp_y[87], c.sp_y) << c.stage_time;
+        EXPECT_EQ(g->eac_y[87], c.ac_y) << c.stage_time;
+        EXPECT_EQ(g->econd[87][EC_MODE], c.mode) << c.stage_time;
+    }
     // only before play, only in the title room
-    g->in_play = 1;
-    g->stage_time = 100;
-    double y = g->e_y[87];
-    title_start(*g);
-    EXPECT_EQ(g->e_y[87], y);
+    for (int in_play : {1, 0}) {
+        auto g = std::make_unique<GameState>();
+        title_start(*g);
+        g->in_play = in_play;
+        g->stage = in_play == 1 ? STAGE_TITLE : STAGE_OPTIONS;
+        g->stage_time = 100;
+        title_start(*g);
+        EXPECT_EQ(g->e_y[87], 32.0) << in_play;
+    }
 }
 
 class Music : public PlayerTest {};
