@@ -119,23 +119,32 @@ TEST_F(SetupTest, TitleFiguresFollowTheUnlocksAndTheCharacter) {
     EXPECT_EQ(g.econd[11][EC_HP], 5);
 }
 
+// A hub room's counters come from the level rewards of the settings; each
+// stops at its cap, which a row reaches and a row passes.
 TEST_F(SetupTest, HubAbilities) {
-    g.cfig[CF_LEVELS] = 1 + 3 * 1000 + 2 * 1000000;
-    g.cfig[CF_POWER_EXP] = 5 + 40 * 1000;
-    g.cfig[CF_MONEY] = 1234;
-    setup(STAGE_OPTIONS);
-    EXPECT_EQ(g.mycd[MC_LIFE], 6);
-    EXPECT_EQ(g.mycd[MC_BOMBS], 14);
-    EXPECT_EQ(g.mycd[MC_ROPES], 11);
-    EXPECT_EQ(g.mycd[MC_POWER], 150);
-    EXPECT_EQ(g.mycd[MC_EXP], 40);
-    EXPECT_EQ(g.mycd[MC_MONEY], 1234);
-    g.cfig[CF_LEVELS] = 40 * 1000;
-    setup(STAGE_OPTIONS);
-    EXPECT_EQ(g.mycd[MC_BOMBS], 99);
-    g.debug_mode = 1;
-    setup(STAGE_OPTIONS);
-    EXPECT_EQ(g.mycd[MC_MONEY], 999999);
+    struct Case {
+        int levels, power_exp, debug;
+        int life, bombs, ropes, power, exp, money;
+    } cases[] = {
+        {1 + 3 * 1000 + 2 * 1000000, 5 + 40 * 1000, 0, 6, 14, 11, 150, 40, 1234},
+        {94 + 31 * 1000 + 31 * 1000000, 89 + 99 * 1000, 0, 99, 98, 98, 990, 99, 1234},
+        {95 + 32 * 1000 + 32 * 1000000, 90 + 100 * 1000, 0, 99, 99, 99, 999, 100, 1234},
+        {40 * 1000, 101 * 1000, 0, 5, 99, 5, 100, 100, 1234},
+        {0, 0, 1, 99, 99, 99, 999, 100, 999999},
+    };
+    for (const Case& c : cases) {
+        g.cfig[CF_LEVELS] = c.levels;
+        g.cfig[CF_POWER_EXP] = c.power_exp;
+        g.cfig[CF_MONEY] = 1234;
+        g.debug_mode = c.debug;
+        setup(STAGE_OPTIONS);
+        EXPECT_EQ(g.mycd[MC_LIFE], c.life) << c.levels;
+        EXPECT_EQ(g.mycd[MC_BOMBS], c.bombs) << c.levels;
+        EXPECT_EQ(g.mycd[MC_ROPES], c.ropes) << c.levels;
+        EXPECT_EQ(g.mycd[MC_POWER], c.power) << c.power_exp;
+        EXPECT_EQ(g.mycd[MC_EXP], c.exp) << c.power_exp;
+        EXPECT_EQ(g.mycd[MC_MONEY], c.money) << c.debug;
+    }
 }
 
 // The first chaos floor starts from fixed values, later chaos floors and main
