@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 #include "game/state.h"
 #include "objects/table.h"
 #include "rooms/room_file.h"
@@ -124,13 +125,13 @@ TEST_F(SetupTest, TitleFiguresFollowTheUnlocksAndTheCharacter) {
 TEST_F(SetupTest, HubAbilities) {
     struct Case {
         int levels, power_exp, debug;
-        int life, bombs, ropes, power, exp, money;
+        std::vector<int> want;  // lives, bombs, ropes, power, experience, money
     } cases[] = {
-        {1 + 3 * 1000 + 2 * 1000000, 5 + 40 * 1000, 0, 6, 14, 11, 150, 40, 1234},
-        {94 + 31 * 1000 + 31 * 1000000, 89 + 99 * 1000, 0, 99, 98, 98, 990, 99, 1234},
-        {95 + 32 * 1000 + 32 * 1000000, 90 + 100 * 1000, 0, 99, 99, 99, 999, 100, 1234},
-        {40 * 1000, 101 * 1000, 0, 5, 99, 5, 100, 100, 1234},
-        {0, 0, 1, 99, 99, 99, 999, 100, 999999},
+        {1 + 3 * 1000 + 2 * 1000000, 5 + 40 * 1000, 0, {6, 14, 11, 150, 40, 1234}},
+        {94 + 31 * 1000 + 31 * 1000000, 89 + 99 * 1000, 0, {99, 98, 98, 990, 99, 1234}},
+        {95 + 32 * 1000 + 32 * 1000000, 90 + 100 * 1000, 0, {99, 99, 99, 999, 100, 1234}},
+        {40 * 1000, 101 * 1000, 0, {5, 99, 5, 100, 100, 1234}},
+        {0, 0, 1, {99, 99, 99, 999, 100, 999999}},
     };
     for (const Case& c : cases) {
         g.cfig[CF_LEVELS] = c.levels;
@@ -138,12 +139,9 @@ TEST_F(SetupTest, HubAbilities) {
         g.cfig[CF_MONEY] = 1234;
         g.debug_mode = c.debug;
         setup(STAGE_OPTIONS);
-        EXPECT_EQ(g.mycd[MC_LIFE], c.life) << c.levels;
-        EXPECT_EQ(g.mycd[MC_BOMBS], c.bombs) << c.levels;
-        EXPECT_EQ(g.mycd[MC_ROPES], c.ropes) << c.levels;
-        EXPECT_EQ(g.mycd[MC_POWER], c.power) << c.power_exp;
-        EXPECT_EQ(g.mycd[MC_EXP], c.exp) << c.power_exp;
-        EXPECT_EQ(g.mycd[MC_MONEY], c.money) << c.debug;
+        std::vector<int> got;
+        for (int w : {MC_LIFE, MC_BOMBS, MC_ROPES, MC_POWER, MC_EXP, MC_MONEY}) got.push_back(g.mycd[w]);
+        EXPECT_EQ(got, c.want) << c.levels << " " << c.power_exp << " " << c.debug;
     }
 }
 
