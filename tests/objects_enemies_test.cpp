@@ -7,6 +7,7 @@
 #include "support/player_fixture.h"
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 namespace {
@@ -437,6 +438,48 @@ TEST_F(Enemies, BomberFleesAndLeavesALitBomb) {
     run();
     EXPECT_EQ(sub(), 0);
     EXPECT_EQ(sx(), 0.0);
+}
+
+// The player ahead of a hopper (it leaps at him) or a bomber (it flees): from
+// the creature's back edge to 128 px past its front, and from its bottom up
+// to 64 px (hopper) or 0 px (bomber) above its top. Each edge of the zone
+// with the player's box half a pixel inside it and just on it, facing either
+// way; the leap's draw answers its top value, 30.
+TEST_F(Enemies, HopperAndBomberZoneEdges) {
+    struct Kind { int cls; double y; int w, h; double up, v, lift; int off_beat; } kinds[] = {
+        {7, 341, 10, 11, 64, 2, 2, 70}, {16, 331, 8, 5, 0, -2, 3, 30}};
+    for (auto& k : kinds) {
+        for (int ang : {0, 2}) {
+            double s = ang == 0 ? 1 : -1;   // the side it faces
+            double front = 320 + s * (k.w + 128 + 8), back = 320 - s * (k.w + 8);
+            double top = k.y - k.h - k.up - 14, bottom = k.y + k.h + 14;
+            const struct { double x, y; bool in; } spots[] = {
+                {front - s * 0.5, k.y, true}, {front, k.y, false},
+                {back + s * 0.5, k.y, true},  {back, k.y, false},
+                {320, top + 0.5, true},       {320, top, false},
+                {320, bottom - 0.5, true},    {320, bottom, false},
+            };
+            for (auto& p : spots) {
+                put(k.cls, 320, k.y, k.w, k.h, 60);
+                g().eang[K] = ang;
+                g().my_x = p.x;
+                g().my_y = p.y;
+                HeadlessScriptDraws(HeadlessDrawCount(), {1, 1, 30});   // no wander start or stop
+                run();
+                std::string at = std::to_string(k.cls) + " facing " + std::to_string(ang) + " at " +
+                                 std::to_string(p.x) + "," + std::to_string(p.y);
+                EXPECT_EQ(sub(), p.in ? 1 : 0) << at;
+                EXPECT_EQ(sx(), p.in ? s * k.v : 0.0) << at;
+                EXPECT_DOUBLE_EQ(sy(), p.in ? -3.0 - k.lift : 0.0) << at;
+            }
+        }
+        // Inside the zone, off its beat (60 frames for the hopper, 20 for the bomber).
+        put(k.cls, 320, k.y, k.w, k.h, k.off_beat);
+        g().my_x = 320 + 40;
+        g().my_y = k.y;
+        run();
+        EXPECT_EQ(sub(), 0) << k.cls;
+    }
 }
 
 // A whole pass 1: the weakening of the first hit is logged, and the hopper

@@ -200,17 +200,22 @@ TEST_F(TrapsTest, BeamsGrowAndShrinkOnTheirAge) {
     }
 }
 
+// Each shooter waits beside its lane, flies once the player is in it and
+// shatters where it stops into two debris, whose speed draws (x 0..120, y
+// 0..80) answer both ends of their ranges.
 TEST_F(TrapsTest, SpikeShootersWaitFlyAndShatter) {
     struct Case {
         int cls;
         double ax, ay;      // the acceleration toward its surface
         double out_x, out_y, in_x, in_y;  // the player beside the lane and in it
         double vx, vy;      // released
+        int draws[4];       // the debris' speed draws, x then y for each piece
+        double debris[4];   // their speeds
     } cases[] = {
-        {509, 0, -0.1, 332, 200, 331.5, 200, 0, 0.1},
-        {510, 0, 0.1, 308, 200, 308.5, 200, 0, -0.1},
-        {511, -0.1, 0, 400, 338, 400, 337.5, 0.1, 0},
-        {512, 0.1, 0, 240, 302, 240, 302.5, -0.1, 0},
+        {509, 0, -0.1, 332, 200, 331.5, 200, 0, 0.1, {0, 0, 120, 80}, {-6, -6, 6, 2}},
+        {510, 0, 0.1, 308, 200, 308.5, 200, 0, -0.1, {120, 0, 0, 80}, {6, -6, -6, 2}},
+        {511, -0.1, 0, 400, 338, 400, 337.5, 0.1, 0, {60, 60, 119, 79}, {0, 0, 5.9, 1.9}},
+        {512, 0.1, 0, 240, 302, 240, 302.5, -0.1, 0, {1, 1, 60, 0}, {-5.9, -5.9, 0, -6}},
     };
     for (const Case& c : cases) {
         HeadlessLogClear();
@@ -237,10 +242,15 @@ TEST_F(TrapsTest, SpikeShootersWaitFlyAndShatter) {
         EXPECT_EQ(g.esw[k], 1) << c.cls;
         g.esp_x[k] = g.esp_y[k] = 0;  // stopped against a cell
         g.e_next = 100;
+        HeadlessScriptDraws(HeadlessDrawCount(), {c.draws, c.draws + 4});
         visit(k);
         EXPECT_EQ(g.esw[k], 0) << c.cls;
-        EXPECT_EQ(g.eclass[100], 593);
-        EXPECT_EQ(g.eclass[101], 593);
+        for (int n = 0; n < 2; n++) {
+            EXPECT_EQ(g.eclass[100 + n], 593) << c.cls;
+            EXPECT_NEAR(g.esp_x[100 + n], c.debris[2 * n], 1e-12) << c.cls << " " << n;
+            EXPECT_NEAR(g.esp_y[100 + n], c.debris[2 * n + 1], 1e-12) << c.cls << " " << n;
+            EXPECT_EQ(g.eac_y[100 + n], 0.1) << c.cls;
+        }
         EXPECT_EQ(g.esw[102], 0);
         ASSERT_EQ(HeadlessLog().size(), 1u);
         EXPECT_EQ(HeadlessLog()[0].rfind("StartSound h=119 ", 0), 0u);
