@@ -382,7 +382,8 @@ TEST(RunnerCommand, APictureNotWrittenIsReportedAndFailsTheRun) {
         {"missing folder", ENOENT, [](const std::string&) {}, false},
         {"missing folder for every K-th frame", ENOENT, [](const std::string&) {}, true},
     };
-    for (const SaveFault& fault : SAVE_FAULTS) cases.push_back({fault.name, fault.error, fault.make, false});
+    cases.push_back({"folder in the way", EISDIR, [](const std::string& p) { std::filesystem::create_directory(p); }, false});
+    cases.push_back({"full disk", ENOSPC, [](const std::string& p) { std::filesystem::create_symlink("/dev/full", p); }, false});
     std::string run = make_run_folder();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -428,7 +429,7 @@ TEST(RunnerCommand, EndsWithTheGamesExitCode) {
                           here.path + "/walk.txt", "--state"});
     ASSERT_GT(runner.pid, 0);
     EXPECT_EQ(runner.exit_status(), 1);
-    EXPECT_EQ(runner.errors(), std::string("cannot write sys/config.txt: ") + std::strerror(SAVE_FAULTS[0].error) + "\n");
+    EXPECT_EQ(runner.errors(), std::string("cannot write sys/config.txt.tmp: ") + std::strerror(SAVE_FAULTS[0].error) + "\n");
     std::string output = runner.output();
     EXPECT_NE(output.find("\nexit_code=1\n"), std::string::npos) << output;
     EXPECT_TRUE(std::regex_search(output, SUMMARY)) << output;

@@ -1,0 +1,156 @@
+// A start that waits for the lock of the maps, held by another copy of the
+// game (stopped in a save, or stuck on a dead mount), ends on a quit signal
+// or a closed window as a closed window ends the game, touching nothing.
+#include "game/game.h"
+#include "game/state.h"
+#include "support/game_fixture.h"
+#include <SDL2/SDL_events.h>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The lock of a run folder's maps, held while this lives.
+struct HeldLock {
+    int fd;
+    explicit HeldLock(const std::string& run) : fd(open((run + "/edit/saving.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        EXPECT_EQ(flock(fd, LOCK_EX), 0);
+    }
+    void let_go() {
+        if (fd >= 0) close(fd);
+        fd = -1;
+    }
+    ~HeldLock() { let_go(); }
+};
+
+// Whether process `pid`, running `program`, has the lock file open (it is
+// waiting for the lock, as no one else lets go of it). Looked for up to 60 s.
+bool opens_the_lock(pid_t pid, const std::string& program, const std::string& run) {
+    std::string proc = "/proc/" + std::to_string(pid);
+    fs::path lock = fs::canonical(run + "/edit/saving.lock");
+    for (int i = 0; i < 6000; i++) {
+        std::error_code e;
+        bool running = fs::read_symlink(proc + "/exe", e).filename() == program;
+        for (const auto& fd : fs::directory_iterator(proc + "/fd", e)) {
+            if (!running) break;
+            std::error_code gone;
+            if (fs::read_symlink(fd.path(), gone) == lock) return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// The runner on a run folder for hours of frames, its output on a pipe.
+struct Runner {
+    pid_t pid = -1;
+    int out = -1;
+    explicit Runner(const std::string& run) {
+        int pipe_fds[2];
+        if (pipe(pipe_fds) != 0) return;
+        pid = fork();
+        if (pid == 0) {
+            // both quit signals at their defaults, as a shell starts it
+            for (int sig : {SIGINT, SIGTERM}) std::signal(sig, SIG_DFL);
+            dup2(pipe_fds[1], 1);
+            close(pipe_fds[0]);
+            close(pipe_fds[1]);
+            execl(RUNNER_PATH, RUNNER_PATH, "--run-dir", run.c_str(), "--frames", "100000000", (char*)nullptr);
+            _exit(127);
+        }
+        close(pipe_fds[1]);
+        out = pipe_fds[0];
+    }
+    // Its exit status, or -1 when it still runs after 60 s (then killed).
+    int wait_end() {
+        int status = 0;
+        for (int i = 0; i < 6000; i++) {
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                pid = -1;
+                return status;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return -1;
+    }
+    std::string output() {
+        std::string text;
+        char buffer[4096];
+        for (ssize_t n; (n = read(out, buffer, sizeof buffer)) > 0;) text.append(buffer, (size_t)n);
+        return text;
+    }
+    ~Runner() {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (out >= 0) close(out);
+    }
+};
+
+// A leftover beside the maps: a start that goes on removes it, one that
+// ends while it waits does not.
+const char* const LEFTOVER = "edit/m_m03.txt.tmp";
+
+TEST(LockWait, AQuitSignalEndsTheRunnerWaitingForTheLock) {
+    for (int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig == SIGTERM ? "SIGTERM" : "SIGINT");
+        std::string run = make_run_folder();
+        write_text(run + "/" + LEFTOVER, "7 7 7");
+        {
+            HeldLock held(run);
+            Runner runner(run);
+            ASSERT_GT(runner.pid, 0);
+            ASSERT_TRUE(opens_the_lock(runner.pid, "runner-play", run)) << "the runner never reached the lock";
+            kill(runner.pid, sig);
+            int status = runner.wait_end();
+            ASSERT_NE(status, -1) << "still waiting for the lock";
+            ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            std::string output = runner.output();
+            EXPECT_TRUE(std::regex_match(output, std::regex("frames=\\d+ fps=\\d+\\.\\d peak_rss_kb=\\d+\n"))) << output;
+        }
+        EXPECT_EQ(read_text(run + "/" + LEFTOVER), "7 7 7");
+        remove_run_folder(run);
+    }
+}
+
+// The window closed (a quit message) while the start waits: the start ends
+// at once and the first frame ends the game with result 0. A start that
+// does not heed it goes on once the lock is let go, 10 s later, and clears
+// the leftover.
+TEST(LockWait, AClosedWindowEndsTheStartWaitingForTheLock) {
+    HeadlessGame h;
+    write_text(h.path(LEFTOVER), "7 7 7");
+    HeldLock held(h.dir);
+    std::atomic<bool> started{false};
+    std::thread closer([&] {
+        if (opens_the_lock(getpid(), fs::read_symlink("/proc/self/exe").filename(), h.dir)) {
+            SDL_Event quit = {};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+        for (int i = 0; i < 1000 && !started; i++) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        held.let_go();
+    });
+    EXPECT_EQ(h.start(), 0);
+    started = true;
+    closer.join();
+    EXPECT_FALSE(h.step(0));
+    EXPECT_EQ(h.g->exit_code, 0);
+    EXPECT_EQ(read_text(h.path(LEFTOVER)), "7 7 7");
+}
+
+}  // namespace
