@@ -4,6 +4,7 @@
 #include "objects/objects.h"
 #include "objects/pass1.h"
 #include "objects/hits.h"
+#include "platform/headless.h"
 #include "support/objects_fixture.h"
 
 namespace {
@@ -136,6 +137,21 @@ TEST_F(Pass1, DefeatSparklesDropAndKillLog) {
         EXPECT_EQ(g.esize_x[s], 4);
         EXPECT_EQ(g.e_x[s], 640);
     }
+    // Each sparkle, then the drop, draws its x speed, then its y speed:
+    // 0.1 k - 4 for k in 0..80.
+    for (int s = 0; s < OBJ_MAX; s++) g.esw[s] = 0;
+    g.stage = 3;
+    g.e_next = 100;
+    put(10, 0, 640, 512, 0, 0, 5, 6);  // two sparkles
+    hit_creature(g, 10, 1);
+    HeadlessScriptDraws(HeadlessDrawCount(), {0, 80, 80, 0, 40, 41});
+    pass1_head(g, 10);
+    const double spread[3][3] = {{591, -4, 4}, {591, 4, -4}, {234, 0, 0.1}};
+    for (int n = 0; n < 3; n++) {
+        EXPECT_EQ(g.eclass[100 + n], spread[n][0]) << n;
+        EXPECT_NEAR(g.esp_x[100 + n], spread[n][1], 1e-12) << n;
+        EXPECT_NEAR(g.esp_y[100 + n], spread[n][2], 1e-12) << n;
+    }
 }
 
 TEST_F(Pass1, KillLogRingLeavesTheLastEntryEmpty) {
@@ -180,7 +196,18 @@ TEST_F(Pass1, FinalBossOnTheLastFloor) {
     put(2, 49, 640, 700, 0, 0, 32, 32);
     hit_creature(g, 2, 30);
     sounds();
+    g.e_next = 100;
+    // After the 29 sparkles' draws each drop draws x, y (0.1 k - 4 for k in
+    // 0..80) and its kind: 234 or 235.
+    HeadlessScriptDraws(HeadlessDrawCount() + 58, {80, 0, 1, 0, 80, 0});
     pass1_head(g, 2);
+    EXPECT_EQ(g.eclass[129], 235);
+    EXPECT_NEAR(g.esp_x[129], 4, 1e-12);
+    EXPECT_NEAR(g.esp_y[129], -4, 1e-12);
+    EXPECT_EQ(g.eclass[130], 234);
+    EXPECT_NEAR(g.esp_x[130], -4, 1e-12);
+    EXPECT_NEAR(g.esp_y[130], 4, 1e-12);
+    EXPECT_EQ(g.esize_x[130], 6);
     EXPECT_EQ(g.esw[2], 0);
     EXPECT_EQ(count(591), 29);
     EXPECT_EQ(count(234) + count(235), 50);
@@ -288,6 +315,21 @@ TEST_F(Pass1, HostileKeeperComesBackNearThePlayer) {
         int n = 0;
         while (n < 500 && g.e_x[10] == r.x && g.e_y[10] == r.y) pass1_head(g, 10), n++;
         EXPECT_EQ(n < 500, r.comes) << r.x << ", " << r.y << " hp " << r.hp << " mode " << r.mode;
+    }
+    // The cell tried lies 9 columns left to 9 right and 7 rows up to 7 down
+    // of the player's: both ends of the draws, and one row short of the floor.
+    g.my_cy = 13;
+    struct Try { int dc, dr; int c, r; } cells_tried[] = {
+        {18, 14, 29, 20}, {0, 14, 11, 20}, {18, 13, -1, -1},
+    };
+    for (auto& t : cells_tried) {
+        put(10, 52, 941, 512, 0, 0, 8, 14);
+        g.econd[10][EC_HP] = 3;
+        g.econd[10][EC_MODE] = 51;
+        HeadlessScriptDraws(HeadlessDrawCount(), {t.dc, t.dr});
+        pass1_head(g, 10);
+        EXPECT_EQ(g.e_x[10], t.c < 0 ? 941 : 32 * t.c) << t.dc << " " << t.dr;
+        EXPECT_EQ(g.e_y[10], t.r < 0 ? 512 : 32 * t.r) << t.dc << " " << t.dr;
     }
 }
 

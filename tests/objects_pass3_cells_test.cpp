@@ -2,6 +2,7 @@
 // conveyors, and the spring, arrow, beam, nest and bomb-crate triggers.
 #include "game/state.h"
 #include "objects/objects.h"
+#include "platform/headless.h"
 #include "support/objects_fixture.h"
 
 namespace {
@@ -86,9 +87,20 @@ TEST_F(Cells, ShotsSparkOnEveryCellAndJarsBreak) {
     EXPECT_EQ(g.esw[10], 0);
     EXPECT_EQ(count(600), 2);
     drop(111, 2.5);
+    // Each piece draws x 0.1 k - 6 (k 0..120), then y 0.1 k - 4 (k 0..80);
+    // the jar's find draws 10 after them: nothing. The pieces take slots
+    // below the jar's, which this pass has passed.
+    g.e_next = 0;
+    HeadlessScriptDraws(HeadlessDrawCount(), {0, 0, 120, 80, 60, 40, 1, 79, 10});
     object_pass3(g);
     EXPECT_EQ(g.esw[10], 0);
     EXPECT_EQ(count(593), 4);
+    const double pieces[4][2] = {{-6, -4}, {6, 4}, {0, 0}, {-5.9, 3.9}};
+    int n = 0;
+    for (int s = find(593); s >= 0 && n < 4; s = find(593, s), n++) {
+        EXPECT_NEAR(g.esp_x[s], pieces[n][0], 1e-12) << n;
+        EXPECT_NEAR(g.esp_y[s], pieces[n][1], 1e-12) << n;
+    }
     drop(564, 3);  // the big ball passes
     object_pass3(g);
     EXPECT_EQ(g.e_y[10], 522);
