@@ -293,8 +293,9 @@ std::vector<std::string> records_panel_lines(const Records& r, const int values[
 TEST_F(Panels, RecordsPanelForABoardAndCategory) {
     const Records cases[] = {
         {0, 0, 20, 19, true}, {1, 1, 21, 11, true}, {2, 2, 22, 12, true}, {3, 3, 34, 13, true},
-        {4, 4, 35, 14, true}, {5, 5, 36, 40, true}, {7, 2, -1, 12, true}, {8, 5, -1, 40, true},
-        {9, 0, -1, 19, false}, {-1, 0, -1, 19, false}, {0, 6, 20, -1, false}, {2, -1, 22, -1, false},
+        {4, 4, 35, 14, true}, {5, 5, 36, 40, true}, {6, 1, -1, 11, true}, {7, 2, -1, 12, true},
+        {8, 5, -1, 40, true}, {9, 0, -1, 19, false}, {-1, 0, -1, 19, false}, {0, 6, 20, -1, false},
+        {2, -1, 22, -1, false},
     };
     const int values[7] = {10345, 3, 12345678, 0, 1000, 7, 24};
     for (const Records& r : cases) {
