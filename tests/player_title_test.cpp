@@ -40,7 +40,9 @@ TEST(TitleStart, PlayBegins98FramesAfterThePress) {
     EXPECT_EQ(frames, 98);
     EXPECT_EQ(g.start_cnt, 0);
     EXPECT_EQ(g.esw[87], 0);
-    EXPECT_NEAR(g.my_x, 32.0, 4.0);  // placed at (32, 384); the update of that frame ran
+    // placed at (32, 384) at rest; the update of that frame ran its first fall step
+    EXPECT_EQ(g.my_x, 32.0);
+    EXPECT_DOUBLE_EQ(g.my_y, 384.0 + 0.31);
 }
 
 TEST(TitleStart, PressOnTheFirstFrame) {
