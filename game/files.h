@@ -21,8 +21,9 @@ void close_stream(FILE*& fp);
 // Files written whole and atomically, one alone or several as one unit.
 // Each file goes to "<path>.tmp" in its own folder, created anew (whatever
 // stood at that name removed first, never written through a link; a folder
-// there is the failure, named), and is flushed and synced to disk; only when every file of the unit is complete are they renamed over
-// the old ones, in the order they were begun, and their folders synced. Any
+// there is the failure, named), and is flushed and synced to disk; only when
+// every file of the unit is complete are they renamed over the old ones, in
+// the order they were begun, and their folders synced. Any
 // failure before the renames leaves every old file as it was and removes the
 // unit's temporary files. Every failure prints one line on stderr,
 // "cannot write PATH: REASON" (a folder's sync names the folder, an obstacle

@@ -236,8 +236,20 @@ static bool links_unsupported(int error) {
     return false;
 }
 
+// A second link to the file at `old`: 0, the reason it failed, or
+// COPY_INSTEAD where the file system has no links, or where the file is
+// itself a link (a .old is always a plain file of its own).
+static const int COPY_INSTEAD = -3;
+static int link_old(const char* path, const char* old, bool is_link) {
+    if (is_link) return COPY_INSTEAD;
+    int error = hook("keep", path);
+    if (!error && link(path, old) != 0) error = errno;
+    return links_unsupported(error) ? COPY_INSTEAD : error;
+}
+
 // "<path>.old" as a second link to the file, or a synced copy of it where
-// the file system has no links, and the hash of its content. A path that
+// the file system has no links or the file is a link, and the hash of its
+// content. A path that
 // holds no file keeps nothing, nor one that holds a folder (its rename
 // fails and the unit rolls back). Whatever stands at the .old name (a
 // leftover of an earlier save, a link) goes first; what cannot be removed
@@ -251,9 +263,8 @@ static int keep_old(const char* path, bool* kept, uint64_t* hash, char* old, siz
     if (lstat(path, &st) != 0) return errno == ENOENT ? 0 : errno;
     if (S_ISDIR(st.st_mode)) return 0;
     suffixed(path, ".old", old, size);
-    int error = hook("keep", path);
-    if (!error && link(path, old) != 0) error = errno;
-    if (links_unsupported(error)) {
+    int error = link_old(path, old, S_ISLNK(st.st_mode));
+    if (error == COPY_INSTEAD) {
         error = hook("copy", path);
         if (!error) error = hash_file(path, false, hash, old);
     } else if (!error) {
