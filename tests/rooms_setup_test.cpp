@@ -210,11 +210,19 @@ TEST_F(SetupTest, BetweenFloorLookAndObjects) {
     EXPECT_EQ(plain, 0);
     EXPECT_GT(crates, 0);
     EXPECT_EQ(themed_crates, 0);
-    setup(-984);  // after floor 16: flooded
-    EXPECT_EQ(g.mcd[3][12], -100);
-    setup(-996);  // after floor 4: plain
-    EXPECT_EQ(g.mcd[3][12], 0);
-    EXPECT_EQ(g.map[0][0] % 10 <= 6 && g.map[0][0] < 11, true);
+    // The room after floor n is stage n - 999; each area's first and last room,
+    // and the rooms beside them. The corner wall tells the look (ore keeps it).
+    struct Look { int stage, walls_from; bool flooded; } looks[] = {
+        {-995, 1, false},  {-994, 11, false}, {-991, 11, false}, {-990, 21, false},
+        {-987, 21, false}, {-986, 1, true},   {-983, 1, true},   {-982, 31, false},
+        {-979, 31, false}, {-978, 41, false}, {-975, 41, false}, {-974, 1, false},
+    };
+    for (const Look& l : looks) {
+        setup(l.stage);
+        EXPECT_GE(g.map[0][0], l.walls_from) << l.stage;
+        EXPECT_LE(g.map[0][0], l.walls_from + 5) << l.stage;
+        EXPECT_EQ(g.mcd[3][12], l.flooded ? -100 : 0) << l.stage;
+    }
 
     g.rescued_cls = 382;
     g.cfig[CF_UNLOCKS] = 9;
