@@ -3,6 +3,7 @@
 // Set UPDATE_PICTURES=1 to write the stored picture again after a change of
 // the room or of the tile pictures.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -31,6 +32,47 @@ void draw_title_tiles(HeadlessGame& hg) {
     draw_front_tiles(g);
 }
 
+// An empty map seen from (cam_x, 224).
+void empty_map(GameState& g, double cam_x) {
+    for (int x = 0; x < MAP_W; x++)
+        for (int y = 0; y < MAP_H; y++) g.map[x][y] = 0, g.mcd[x][y] = 0;
+    g.cam_x = cam_x;
+    g.cam_y = 224;
+}
+
+// A code and the chips its cell shows in the front passes, in drawn order.
+struct CodeChips {
+    int code;
+    std::vector<int> chips;
+};
+
+// Lays the codes along row 5, one a column, on an empty map, draws the front
+// passes and compares the images drawn in each column with the row's chips.
+// Rotated trims are not counted; a column holds nothing else.
+void expect_front_chips(GameState& g, const std::vector<CodeChips>& rows, const char* what) {
+    const size_t in_view = 22;   // columns 0..21, column c drawn from x 32 c - 32
+    for (size_t from = 0; from < rows.size(); from += in_view) {
+        size_t n = std::min(in_view, rows.size() - from);
+        empty_map(g, 336);
+        for (size_t c = 0; c < n; c++) g.map[c][5] = rows[from + c].code;
+        HeadlessLogEnable(true);
+        HeadlessLogClear();
+        draw_front_tiles(g);
+        std::vector<std::vector<int>> drawn(n);
+        for (const std::string& line : HeadlessLog()) {
+            int x, y, h;
+            if (std::sscanf(line.c_str(), "DrawImage %d %d h=%d", &x, &y, &h) != 3) continue;
+            if ((size_t)(x + 32) / 32 < n) drawn[(x + 32) / 32].push_back(h);
+        }
+        HeadlessLogEnable(false);
+        for (size_t c = 0; c < n; c++) {
+            std::vector<int> want;
+            for (int chip : rows[from + c].chips) want.push_back(g.ChipGraph[chip]);
+            EXPECT_EQ(drawn[c], want) << what << ": code " << rows[from + c].code;
+        }
+    }
+}
+
 TEST(TilesRender, TitleRoomMatchesTheStoredPicture) {
     HeadlessGame hg;
     ASSERT_EQ(hg.start(), 0);
@@ -49,10 +91,7 @@ TEST(TilesRender, OnlyTheVisibleWindowIsDrawn) {
     HeadlessGame hg;
     ASSERT_EQ(hg.start(), 0);
     GameState& g = *hg.g;
-    for (int x = 0; x < MAP_W; x++)
-        for (int y = 0; y < MAP_H; y++) g.map[x][y] = 0, g.mcd[x][y] = 0;
-    g.cam_x = 304;
-    g.cam_y = 224;
+    empty_map(g, 304);
     HeadlessLogEnable(true);
     HeadlessLogClear();
     draw_back_and_features(g);
@@ -72,6 +111,54 @@ TEST(TilesRender, OnlyTheVisibleWindowIsDrawn) {
                    line == "DrawImage 160 96 h=" + std::to_string(g.ChipGraph[50]);
     EXPECT_EQ(liquids, 2);
     HeadlessLogEnable(false);
+}
+
+// Each terrain code's picture on both ends of its range, with the ore
+// marks of the codes ending in 3 to 6 (13 for 3 and 4, 14 for 5 and 6) and
+// the placed block; the codes around the crates' range show nothing.
+TEST(TilesRender, TerrainCodesShowTheirPictures) {
+    HeadlessGame hg;
+    ASSERT_EQ(hg.start(), 0);
+    GameState& g = *hg.g;
+    g.scene = SCENE_PLAY;
+    expect_front_chips(g, {
+        {0, {}},         {1, {0}},        {2, {0}},        {3, {0, 13}},    {4, {0, 13}},
+        {5, {0, 14}},    {6, {0, 14}},    {7, {32}},       {8, {32}},       {9, {64}},
+        {10, {64}},      {11, {42}},      {16, {42, 14}},  {17, {65}},      {18, {65}},
+        {19, {66}},      {20, {66}},      {21, {51}},      {26, {51, 14}},  {27, {53}},
+        {28, {53}},      {29, {110}},     {30, {110}},     {31, {57}},      {36, {57, 14}},
+        {37, {60}},      {38, {60}},      {39, {61}},      {40, {61}},      {41, {59}},
+        {46, {59, 14}},  {47, {63}},      {48, {63}},      {49, {62}},      {50, {62}},
+        {51, {78}},      {52, {78}},      {150, {}},       {151, {17}},     {199, {17}},
+        {200, {}},
+    }, "terrain");
+}
+
+// Trap crates under the dowsing view: over the crate (17) each pair of codes
+// draws its arrows (74 right, 75 left, 76 down, 77 up), then the trap's mark
+// (70 arrows, 71 beam, 72 dart, 73 bomb). The pairs beside the marked ones:
+// 151/152 a bare crate, 171/172 the up arrow twice, 8 px apart. Without the
+// view every crate is bare.
+TEST(TilesRender, TrapCratesShowTheirMarksUnderTheDowsingView) {
+    HeadlessGame hg;
+    ASSERT_EQ(hg.start(), 0);
+    GameState& g = *hg.g;
+    g.scene = SCENE_PLAY;
+    const CodeChips pairs[] = {
+        {151, {}},           {153, {74, 70}}, {155, {75, 70}}, {157, {74, 75, 71}},
+        {159, {76, 77, 71}}, {161, {74, 72}}, {163, {75, 72}}, {165, {76, 72}},
+        {167, {77, 72}},     {169, {73}},     {171, {77, 77}},
+    };
+    for (int equip : {1, 0}) {
+        g.mycd[MC_EQUIP] = equip;
+        std::vector<CodeChips> rows;
+        for (const CodeChips& p : pairs)
+            for (int code : {p.code, p.code + 1}) {
+                rows.push_back({code, {17}});
+                if (equip == 1) rows.back().chips.insert(rows.back().chips.end(), p.chips.begin(), p.chips.end());
+            }
+        expect_front_chips(g, rows, equip == 1 ? "dowsing" : "plain");
+    }
 }
 
 }  // namespace
