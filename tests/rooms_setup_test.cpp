@@ -179,11 +179,13 @@ TEST_F(SetupTest, AbilitiesOnFloors) {
 }
 
 TEST_F(SetupTest, LockedDebugLeverAndRecordBoards) {
-    setup(STAGE_OPTIONS);
-    EXPECT_EQ(g.map[13][12], -1031);
-    g.cfig[CF_CLEARS] = 1000000;
-    setup(STAGE_OPTIONS);
-    EXPECT_EQ(g.map[13][12], -403);
+    // the debug lever needs a clear on the hardest difficulty, the top group
+    const int clears[][2] = {{0, -1031}, {999999, -1031}, {1000000, -403}, {10000000, -403}};
+    for (const auto& c : clears) {
+        g.cfig[CF_CLEARS] = c[0];
+        setup(STAGE_OPTIONS);
+        EXPECT_EQ(g.map[13][12], c[1]) << c[0];
+    }
     g.cfig[CF_UNLOCKS] = 10;  // only character 4 unlocked
     g.rec_board = 5;
     setup(STAGE_RECORDS);
