@@ -172,7 +172,15 @@ TEST_F(BombsTest, OreCoinsScatterAroundTheirCell) {
     g.map[11][9] = 3;  // i = 1, j = -1 from (10, 10)
     int k = put(20, 540, 320.5, 321.5);
     g.e_next = 100;
+    // Each coin draws x, then y, in 0..32 for -16..16 around the cell:
+    // both ends of each draw, the middle and one short of each end.
+    HeadlessScriptDraws(HeadlessDrawCount(), {0, 32, 32, 0, 16, 31, 1, 16});
     visit(k);
+    const double spots[4][2] = {{-16, 16}, {16, -16}, {0, 15}, {-15, 0}};
+    for (int c = 0; c < 4; c++) {
+        EXPECT_EQ(g.e_x[100 + c], 320.5 + 32 + spots[c][0]) << c;
+        EXPECT_EQ(g.e_y[100 + c], 321.5 - 32 + spots[c][1]) << c;
+    }
     int n = 0;
     for (int i = 100; i < 110; i++) {
         if (g.esw[i] != 1 || (g.eclass[i] != 200 && g.eclass[i] != 201)) continue;
