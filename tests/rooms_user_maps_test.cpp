@@ -196,8 +196,11 @@ TEST_F(UserMapGame, TestPlaySetUpFromSettingsInMemory) {
         8 * 10000 + 11 * 100 + 8,     // armoured_hopper
     };
     for (int c : codes) objects += std::to_string(c) + "\r\n";
-    write_map(6, layer_text({{{3, 3}, -2}, {{20, 8}, -2}, {{10, 10}, 163}, {{11, 10}, 162}}),
-              layer_text({{{10, 10}, 555}, {{12, 10}, 555}}), "", objects);
+    // dart shooters 161 and 168, the ends of their codes, between crates 160 and 169
+    write_map(6,
+              layer_text({{{3, 3}, -2}, {{20, 8}, -2}, {{9, 10}, 160}, {{10, 10}, 161}, {{11, 10}, 168},
+                          {{12, 10}, 169}}),
+              layer_text({{{9, 10}, 555}, {{10, 10}, 555}, {{12, 10}, 555}}), "", objects);
     g.m_d[6][MD_START_X] = 320;
     g.m_d[6][MD_START_Y] = 256;
     g.m_d[6][MD_INIT_LIFE] = 7;
@@ -209,6 +212,8 @@ TEST_F(UserMapGame, TestPlaySetUpFromSettingsInMemory) {
     g.m_d[6][MD_ABILITY_LOCK] = 101;
     g.mychar = 1;
     g.mycd[MC_EXP] = 33;
+    HeadlessDrawLogEnable(true);
+    HeadlessScriptDraws(HeadlessDrawCount(), {99, 0});  // both ends of the phase draw
     set_up(706);
     EXPECT_EQ(g.my_x, 320);
     EXPECT_EQ(g.my_y, 256);
@@ -227,10 +232,15 @@ TEST_F(UserMapGame, TestPlaySetUpFromSettingsInMemory) {
     EXPECT_EQ(g.no_hang, 1);
     EXPECT_EQ(g.exit_cx, 20);  // the later exit in reading order
     EXPECT_EQ(g.exit_cy, 8);
-    EXPECT_GE(g.mcd[10][10], 0);    // a dart shooter's phase is drawn anew
-    EXPECT_LE(g.mcd[10][10], 99);
-    EXPECT_LE(g.mcd[11][10], 99);
-    EXPECT_EQ(g.mcd[12][10], 555);  // any other cell keeps the file's value
+    // each dart shooter's phase is drawn anew over 0..99, row by row
+    ASSERT_EQ(HeadlessDraws().size(), 2u);
+    EXPECT_EQ(HeadlessDraws()[0].n, 99);
+    EXPECT_EQ(HeadlessDraws()[1].n, 99);
+    HeadlessDrawLogEnable(false);
+    EXPECT_EQ(g.mcd[10][10], 99);
+    EXPECT_EQ(g.mcd[11][10], 0);
+    EXPECT_EQ(g.mcd[9][10], 555);  // any other cell keeps the file's value
+    EXPECT_EQ(g.mcd[12][10], 555);
     // gold becomes a falling pickup
     EXPECT_EQ(g.eclass[0], 200);
     EXPECT_EQ(g.esize_x[0], 3);
