@@ -120,28 +120,29 @@ TEST_F(SetupTest, TitleFiguresFollowTheUnlocksAndTheCharacter) {
     EXPECT_EQ(g.econd[11][EC_HP], 5);
 }
 
-// A hub room's counters come from the level rewards of the settings; each
-// stops at its cap, which a row reaches and a row passes.
+// A hub room's counters (the title room is one) come from the level rewards
+// of the settings; each stops at its cap, which a row reaches and a row passes.
 TEST_F(SetupTest, HubAbilities) {
     struct Case {
-        int levels, power_exp, debug;
+        int stage, levels, power_exp, debug;
         std::vector<int> want;  // lives, bombs, ropes, power, experience, money
     } cases[] = {
-        {1 + 3 * 1000 + 2 * 1000000, 5 + 40 * 1000, 0, {6, 14, 11, 150, 40, 1234}},
-        {94 + 31 * 1000 + 31 * 1000000, 89 + 99 * 1000, 0, {99, 98, 98, 990, 99, 1234}},
-        {95 + 32 * 1000 + 32 * 1000000, 90 + 100 * 1000, 0, {99, 99, 99, 999, 100, 1234}},
-        {40 * 1000, 101 * 1000, 0, {5, 99, 5, 100, 100, 1234}},
-        {0, 0, 1, {99, 99, 99, 999, 100, 999999}},
+        {STAGE_OPTIONS, 1 + 3 * 1000 + 2 * 1000000, 5 + 40 * 1000, 0, {6, 14, 11, 150, 40, 1234}},
+        {STAGE_OPTIONS, 94 + 31 * 1000 + 31 * 1000000, 89 + 99 * 1000, 0, {99, 98, 98, 990, 99, 1234}},
+        {STAGE_OPTIONS, 95 + 32 * 1000 + 32 * 1000000, 90 + 100 * 1000, 0, {99, 99, 99, 999, 100, 1234}},
+        {STAGE_OPTIONS, 40 * 1000, 101 * 1000, 0, {5, 99, 5, 100, 100, 1234}},
+        {STAGE_OPTIONS, 0, 0, 1, {99, 99, 99, 999, 100, 999999}},
+        {STAGE_TITLE, 2 + 1 * 1000, 3 + 7 * 1000, 0, {7, 8, 5, 130, 7, 1234}},
     };
     for (const Case& c : cases) {
         g.cfig[CF_LEVELS] = c.levels;
         g.cfig[CF_POWER_EXP] = c.power_exp;
         g.cfig[CF_MONEY] = 1234;
         g.debug_mode = c.debug;
-        setup(STAGE_OPTIONS);
+        setup(c.stage);
         std::vector<int> got;
         for (int w : {MC_LIFE, MC_BOMBS, MC_ROPES, MC_POWER, MC_EXP, MC_MONEY}) got.push_back(g.mycd[w]);
-        EXPECT_EQ(got, c.want) << c.levels << " " << c.power_exp << " " << c.debug;
+        EXPECT_EQ(got, c.want) << c.stage << " " << c.levels << " " << c.power_exp << " " << c.debug;
     }
 }
 
