@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,6 +42,20 @@ protected:
             if (ok) { HeadlessSeed(s); return; }
         }
         FAIL() << "no seed";
+    }
+    // The player's centre half a pixel inside each edge of a zone, then on
+    // the edge, the other axis at (x, y); x1..y2 bound the centre.
+    struct Spot { double x, y; bool in; };
+    static std::vector<Spot> edge_spots(double x1, double x2, double y1, double y2, double x, double y) {
+        return {{x1 + 0.5, y, true}, {x1, y, false}, {x2 - 0.5, y, true}, {x2, y, false},
+                {x, y1 + 0.5, true}, {x, y1, false}, {x, y2 - 0.5, true}, {x, y2, false}};
+    }
+    // Puts the creature as given, the player at the spot, and runs the rule once.
+    void at_spot(const Spot& p, int cls, double x, double y, int w, int h, int etime) {
+        put(cls, x, y, w, h, etime);
+        g().my_x = p.x;
+        g().my_y = p.y;
+        run();
     }
     // True when no draw was made since draws() or HeadlessSeed(seed).
     bool untouched(uint64_t seed) {
@@ -208,6 +223,13 @@ TEST_F(Enemies, FlyersWakeAndHeadForThePlayer) {
         EXPECT_EQ(sx(), -f.v);
         // The fast flyer turns up or down on every beat, the slow one only with the chance.
         EXPECT_EQ(sy(), f.cls == 5 ? 0.5 : -0.5) << f.cls;
+        // It wakes with the player's box (8 x 14 px) within 128 px of either
+        // side, from its top to 128 px below its bottom.
+        for (const Spot& p : edge_spots(320 - 7 - 128 - 8, 320 + 7 + 128 + 8, 320 - 4 - 14, 320 + 4 + 128 + 14,
+                                        320, 320)) {
+            at_spot(p, f.cls, 320, 320, 7, 4, 1);
+            EXPECT_EQ(sub(), p.in ? 1 : 0) << f.cls << " at " << p.x << "," << p.y;
+        }
     }
 }
 
@@ -332,6 +354,13 @@ TEST_F(Enemies, ChasingFishChasesWithinTheWater) {
     g().esp_y[K] = -1;
     run();
     EXPECT_EQ(sy(), 1.0);
+    // On its beat it gives chase with the player's box within 160 px of
+    // its own on every side.
+    for (const Spot& p : edge_spots(320 - 10 - 160 - 8, 320 + 10 + 160 + 8, 300 - 7 - 160 - 14,
+                                    300 + 7 + 160 + 14, 320, 300)) {
+        at_spot(p, 10, 320, 300, 10, 7, 120);
+        EXPECT_EQ(sub(), p.in ? 1 : 0) << p.x << "," << p.y;
+    }
 }
 
 TEST_F(Enemies, BouncersStartFallAndExplode) {
