@@ -340,23 +340,31 @@ TEST_F(Movement, SideContacts) {
     }
 }
 
+// A lit bomb or a hopper bomb picked up keeps its fuse as the held time;
+// a stone beside it has none.
 TEST_F(Movement, PickUpThenNoBomb) {
-    place(320.0, 384.0, 1);
-    g().mycd[MC_BOMBS] = 3;
-    int a = put(320, 322.0, 390.0, 4, 5);
-    g().etime[a] = 50;
-    int b = put(325, 318.0, 390.0, 6, 7);
-    keys(0, 1, 0, 0, 1);
-    objects_horizontal(g());
-    place_bomb(g());
-    EXPECT_EQ(g().mycd[MC_HELD], 320);
-    EXPECT_EQ(g().mycd[MC_HELD_TIME], 50);
-    EXPECT_EQ(g().mycd[MC_HELD_SIZE], 405);
-    EXPECT_EQ(g().esw[a], 0);
-    EXPECT_EQ(g().esw[b], 1);  // one thing per press
-    EXPECT_EQ(g().key_d, 2);
-    EXPECT_EQ(g().mycd[MC_BOMBS], 3);
-    EXPECT_EQ(g().key1, 1);
+    for (int cls : {320, 308, 325}) {
+        SCOPED_TRACE(cls);
+        place(320.0, 384.0, 1);
+        g().mycd[MC_BOMBS] = 3;
+        g().mycd[MC_HELD_TIME] = 0;
+        int a = put(cls, 322.0, 390.0, 4, 5);
+        g().etime[a] = 50;
+        int b = put(325, 318.0, 390.0, 6, 7);
+        keys(0, 1, 0, 0, 1);
+        objects_horizontal(g());
+        place_bomb(g());
+        EXPECT_EQ(g().mycd[MC_HELD], cls);
+        EXPECT_EQ(g().mycd[MC_HELD_TIME], cls == 325 ? 0 : 50);
+        EXPECT_EQ(g().mycd[MC_HELD_SIZE], 405);
+        EXPECT_EQ(g().esw[a], 0);
+        EXPECT_EQ(g().esw[b], 1);  // one thing per press
+        EXPECT_EQ(g().key_d, 2);
+        EXPECT_EQ(g().mycd[MC_BOMBS], 3);
+        EXPECT_EQ(g().key1, 1);
+        g().mycd[MC_HELD] = 0;
+        remove_object(g(), b);
+    }
     // a figure is carried lying
     place(320.0, 384.0, 1);
     int f = put(82, 322.0, 384.0, 8, 14);
