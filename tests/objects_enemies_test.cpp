@@ -103,6 +103,8 @@ TEST_F(Enemies, LedgeTurnTable) {
         {320, 0, 0.0, 0.8, 0},     // over the middle of the cell
         {330, 0, 0.5, 0.8, 0},     // not standing: no turn
         {310, 2, -0.5, -0.8, 2},
+        {390, 2, 0.0, -0.8, 2},    // open on both sides: the right test settles it, facing left walks on
+        {390, 0, 0.0, -0.8, 2},    // and facing right turns once
     };
     fill(10, 11, 10, 11, 1);
     for (auto& c : cases) {
