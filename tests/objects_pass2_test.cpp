@@ -3,6 +3,7 @@
 #include "objects/objects.h"
 #include "platform/headless.h"
 #include "support/objects_fixture.h"
+#include <vector>
 
 namespace {
 
@@ -13,6 +14,21 @@ struct Wall : ObjectsWorld {
     void SetUp() override {
         ObjectsWorld::SetUp();
         cells(22, 10, 22, 20, 2);
+    }
+    // The live slots that the strike spilled (not the struck one, slot 10,
+    // nor a jar's pieces), in order.
+    std::vector<int> spilled() const {
+        std::vector<int> out;
+        for (int s = 0; s < OBJ_MAX; s++)
+            if (g.esw[s] == 1 && s != 10 && g.eclass[s] != 593) out.push_back(s);
+        return out;
+    }
+    void strike(int cls, long first, const std::vector<int>& draws) {
+        for (int s = 0; s < OBJ_MAX; s++) g.esw[s] = 0;
+        put(10, cls, 678, 512, 3, 0, 8, 7);
+        HeadlessSeed(1);
+        HeadlessScriptDraws(first, draws);
+        object_pass2(g);
     }
 };
 
@@ -100,25 +116,39 @@ TEST_F(Wall, ChestsOpenAndJarsBreakOnlyWhenHardEnough) {
 
 // The draw n of a chest or a loot jar struck against the wall decides what
 // spills: both sides of every threshold. A chest draws n first; a jar after
-// the eight draws of its four pieces.
+// the eight draws of its four pieces. The draw after n gives the speed of
+// what spills: a chest's set pickup 0..5 tenths of the chest's speed (-3
+// after the bounce), a jar's find and a chest's first gold piece 0.1 k - 2
+// for k in 0..40; both ends of each (a walker only low: moving right, it
+// would meet the wall in the same pass).
 TEST_F(Wall, WhatAChestOrAJarSpillsByTheDraw) {
-    struct Row { int cls, n, spilled, count; } rows[] = {
-        {118, 0, 230, 1},   {118, 19, 230, 1}, {118, 20, 231, 1}, {118, 39, 231, 1},
-        {118, 40, 201, 5},  {118, 100, 201, 5},
-        {111, 0, 201, 1},   {111, 3, 204, 1},  {111, 4, 320, 1},  {111, 5, 320, 1},
-        {111, 6, 1, 1},     {111, 7, 1, 1},    {111, 8, 0, 0},    {111, 10, 0, 0},
+    struct Row { int cls, n, spilled, count, speed_draw; double vx; } rows[] = {
+        {118, 0, 230, 1, 5, -1.5},  {118, 19, 230, 1, 0, 0},   {118, 20, 231, 1, 4, -1.2},
+        {118, 39, 231, 1, 5, -1.5}, {118, 40, 201, 5, 40, 2},  {118, 100, 201, 5, 0, -2},
+        {111, 0, 201, 1, 40, 2},    {111, 3, 204, 1, 0, -2},   {111, 4, 320, 1, 39, 1.9},
+        {111, 5, 320, 1, 40, 2},    {111, 6, 1, 1, 0, -2},     {111, 7, 1, 1, 1, -1.9},
+        {111, 8, 0, 0, 0, 0},       {111, 10, 0, 0, 0, 0},
     };
     for (auto& r : rows) {
-        for (int s = 0; s < OBJ_MAX; s++) g.esw[s] = 0;
-        put(10, r.cls, 678, 512, 3, 0, 8, 7);
-        HeadlessSeed(1);
-        HeadlessScriptDraws(r.cls == 118 ? 0 : 8, {r.n});
-        object_pass2(g);
+        strike(r.cls, r.cls == 118 ? 0 : 8, {r.n, r.speed_draw});
         int gold = count(201) + count(202) + count(203) + count(204);
         int found = r.spilled == 201 ? gold : r.spilled ? count(r.spilled) : 0;
         int all = gold + count(230) + count(231) + count(320) + count(1);
         EXPECT_EQ(found, r.count) << r.cls << " n " << r.n;
         EXPECT_EQ(all, r.count) << r.cls << " n " << r.n;
+        std::vector<int> out = spilled();
+        if (!out.empty()) {
+            EXPECT_NEAR(g.esp_x[out[0]], r.vx, 1e-12) << r.cls << " n " << r.n;
+        }
+    }
+    // A chest's five gold pieces each draw a speed, then a kind 201..204.
+    strike(118, 0, {40, 0, 0, 40, 3, 20, 1, 39, 2, 1, 3});
+    const double pieces[5][2] = {{201, -2}, {204, 2}, {202, 0}, {203, 1.9}, {204, -1.9}};
+    std::vector<int> out = spilled();
+    ASSERT_EQ(out.size(), 5u);
+    for (int n = 0; n < 5; n++) {
+        EXPECT_EQ(g.eclass[out[n]], pieces[n][0]) << n;
+        EXPECT_NEAR(g.esp_x[out[n]], pieces[n][1], 1e-12) << n;
     }
 }
 
