@@ -216,6 +216,21 @@ TEST_F(Characters, HostileStoreKeeperRunsJumpsAndFires) {
     g().esp_y[K] = 0;
     run();
     EXPECT_EQ(sy(), 0.0);
+    // A wall on the side it faces, none behind it: the jump's draw at both
+    // ends of 0..40.
+    floor_row(12);
+    for (int ang : {0, 2})
+        for (int d : {0, 40}) {
+            fill(7, 11, 7, 11, ang == 0 ? 1 : 0);
+            fill(5, 11, 5, 11, ang == 2 ? 1 : 0);
+            put(K, 51, 200, 355, 8, 13, 30, 51);
+            g().eang[K] = ang;
+            g().esp_x[K] = ang == 0 ? 2 : -2;
+            g().etime[K] = 31;
+            HeadlessScriptDraws(HeadlessDrawCount(), {d});
+            run();
+            EXPECT_DOUBLE_EQ(sy(), -(d * 0.1) - 6) << "facing " << ang << " draw " << d;
+        }
 }
 
 TEST_F(Characters, HostileShrineKeeperThrows) {
