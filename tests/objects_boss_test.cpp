@@ -71,7 +71,15 @@ TEST_F(Boss, DashAimsNearThePlayerAndSlowsDown) {
 }
 
 TEST_F(Boss, ThirtyChargeParticlesConvergeOnTheBoss) {
+    // The direction each particle comes from is drawn in whole degrees,
+    // 0..360: the first four at both ends and the quarters between.
+    const int degrees[4] = {0, 360, 90, 270};
+    HeadlessScriptDraws(HeadlessDrawCount(), {degrees, degrees + 4});
     cycle(61, 149);
+    for (int n = 0; n < 4; n++) {
+        EXPECT_DOUBLE_EQ(g().e_x[10 + n], 320 + 160 * std::cos(degrees[n] * 0.01745)) << degrees[n];
+        EXPECT_DOUBLE_EQ(g().e_y[10 + n], 200 + 160 * std::sin(degrees[n] * 0.01745)) << degrees[n];
+    }
     EXPECT_EQ(count(602), 30);
     int p = first(602);
     ASSERT_GE(p, 0);
