@@ -155,16 +155,14 @@ TEST_F(Enemies, CeilingDropperCreepsTurnsAndDrops) {
     g().e_x[K] = 334;                       // e_x + 2 lies in the open column 11
     run();
     EXPECT_EQ(sx(), -0.2);
-    // The player below: within 224 px of its bottom it drops, beyond not.
-    for (double py : {316 + 5 + 224 + 14 - 0.1, 316 + 5 + 224 + 14 + 0.0}) {
-        put(2, 320, 316, 7, 5, 1);
-        g().my_x = 320;
-        g().my_y = py;
-        run();
-        bool dropped = py < 316 + 5 + 224 + 14;
-        EXPECT_EQ(sub(), dropped ? 1 : 0) << py;
-        EXPECT_EQ(sy(), dropped ? 0.1 : 0.0);
-        EXPECT_EQ(g().eac_y[K], dropped ? 0.1 : 0.0);
+    // The player below: it drops with his box (8 x 14 px) under its own but
+    // 4 px in from either side, from its top to 224 px below its bottom.
+    for (const Spot& p : edge_spots(320 - 7 + 4 - 8, 320 + 7 - 4 + 8, 316 - 5 - 14, 316 + 5 + 224 + 14, 320,
+                                    400)) {
+        at_spot(p, 2, 320, 316, 7, 5, 1);
+        EXPECT_EQ(sub(), p.in ? 1 : 0) << p.x << "," << p.y;
+        EXPECT_EQ(sy(), p.in ? 0.1 : 0.0);
+        EXPECT_EQ(g().eac_y[K], p.in ? 0.1 : 0.0);
     }
     // Dropped and standing on the floor: a random hop.
     put(2, 320, 347, 7, 5, 1);
