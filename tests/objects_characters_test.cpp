@@ -6,7 +6,9 @@
 #include "objects/objects.h"
 #include "objects/table.h"
 #include "support/player_fixture.h"
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -53,6 +55,13 @@ protected:
         int n = 0;
         for (int i = 0; i < OBJ_MAX; i++) n += g().esw[i] == 1 && g().eclass[i] == cls;
         return n;
+    }
+    // The player's centre half a pixel inside each edge of a zone, then on
+    // the edge, the other axis at (x, y); x1..y2 bound the centre.
+    struct Spot { double x, y; bool in; };
+    static std::vector<Spot> edge_spots(double x1, double x2, double y1, double y2, double x, double y) {
+        return {{x1 + 0.5, y, true}, {x1, y, false}, {x2 - 0.5, y, true}, {x2, y, false},
+                {x, y1 + 0.5, true}, {x, y1, false}, {x, y2 - 0.5, true}, {x, y2, false}};
     }
     double sx(int k = K) { return g().esp_x[k]; }
     double sy(int k = K) { return g().esp_y[k]; }
@@ -201,6 +210,16 @@ TEST_F(Characters, HostileStoreKeeperRunsJumpsAndFires) {
         EXPECT_EQ(count(561), 0) << variant;
         EXPECT_EQ(sx(), variant == 2 ? 0.0 : 2.0) << variant;   // knocked: no rule at all
     }
+    // It fires with the player's centre within 320 px across and 32 px up
+    // or down.
+    for (const Spot& p : edge_spots(200 - 320, 200 + 320, 355 - 32, 355 + 32, 200 + 100, 355)) {
+        store(1, 1, p.x, p.y);
+        floor_row(12);
+        put(K, 51, 200, 355, 8, 13, 30, 51);
+        g().etime[K] = 60;
+        run();
+        EXPECT_EQ(count(561), p.in ? 5 : 0) << p.x << "," << p.y;
+    }
     // A wall ahead, ground under it: a random jump; no ground: no jump.
     store(1, 1, 0, 100);
     floor_row(12);
@@ -304,6 +323,23 @@ TEST_F(Characters, FairyLeaperWalksLeapsAndStaysActive) {
     g().esp_x[K] = -1.0;
     run();
     EXPECT_DOUBLE_EQ(sx(), -0.95);
+    // Facing either way: from its back side to 128 px ahead of it, its
+    // height (the player's box is 8 x 14 px).
+    for (int ang : {0, 2}) {
+        double ahead = ang == 0 ? 1 : -1;
+        double back = 320 - ahead * (8 + 8), far = 320 + ahead * (8 + 128 + 8);
+        for (const Spot& p : edge_spots(std::min(back, far), std::max(back, far), 323 - 13 - 14, 323 + 13 + 14,
+                                        320, 323)) {
+            store(1, 1, p.x, p.y);
+            floor_row(11);
+            put(K, 54, 320, 323, 8, 13, 2, 0);
+            g().eang[K] = ang;
+            g().esp_y[K] = 0;
+            g().etime[K] = 10;
+            run();
+            EXPECT_EQ(mode(), p.in ? 1 : 0) << "facing " << ang << " at " << p.x << "," << p.y;
+        }
+    }
 }
 
 TEST_F(Characters, KickerAndJumperLeap) {
@@ -364,6 +400,15 @@ TEST_F(Characters, ShootingFairyFiresThreeReturningShotsPerCycle) {
     g().etime[K] = 95;
     run();
     EXPECT_EQ(count(562), 3);
+    // It fires with the player's centre within 320 px across and 96 px up
+    // or down.
+    for (const Spot& p : edge_spots(0, 640, 320 - 96, 320 + 96, 320 + 100, 320)) {
+        for (int s = 0; s < OBJ_MAX; s++) g().esw[s] = s == K;
+        g().my_x = p.x;
+        g().my_y = p.y;
+        run();
+        EXPECT_EQ(count(562), p.in ? 1 : 0) << p.x << "," << p.y;
+    }
 }
 
 TEST_F(Characters, FiguresWanderRunOrStand) {
