@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,6 +37,13 @@ struct TrapsTest : HeadlessPlatformTest {
         g.e_x[k] += g.esp_x[k];
         g.esp_y[k] += g.eac_y[k];
         g.e_y[k] += g.esp_y[k];
+    }
+    // The player's centre half a pixel inside each edge of a zone, then on
+    // the edge, the other axis at (x, y); x1..y2 bound the centre.
+    struct Spot { double x, y; bool in; };
+    static std::vector<Spot> edge_spots(double x1, double x2, double y1, double y2, double x, double y) {
+        return {{x1 + 0.5, y, true}, {x1, y, false}, {x2 - 0.5, y, true}, {x2, y, false},
+                {x, y1 + 0.5, true}, {x, y1, false}, {x, y2 - 0.5, true}, {x, y2, false}};
     }
     void frame(int k) {
         visit(k);
@@ -113,13 +121,27 @@ TEST_F(TrapsTest, CrusherZonesCapsAndReturnSpeeds) {
         int axis;       // 0 x, 1 y
         double push, back;
         bool capped;
+        double x1, x2, y1, y2;  // the player's centre in the zone (his box 8 x 14 px)
     } cases[] = {
-        {481, 400, 320, 0, 0.11, -2, true},
-        {482, 320, 400, 1, 0.11, -2, true},
-        {483, 240, 320, 0, -0.11, 2, false},
-        {484, 320, 240, 1, -0.11, 2, false},
+        {481, 400, 320, 0, 0.11, -2, true, 320 - 16 + 32 - 8, 320 + 16 + 128 + 8, 320 - 16 - 14, 320 + 16 + 14},
+        {482, 320, 400, 1, 0.11, -2, true, 320 - 16 - 8, 320 + 16 + 8, 320 - 16 + 32 - 14, 320 + 16 + 128 + 14},
+        {483, 240, 320, 0, -0.11, 2, false, 320 - 16 - 128 - 8, 320 + 16 - 32 + 8, 320 - 16 - 14, 320 + 16 + 14},
+        {484, 320, 240, 1, -0.11, 2, false, 320 - 16 - 8, 320 + 16 + 8, 320 - 16 - 128 - 14, 320 + 16 - 32 + 14},
     };
+    g.mysize_x = 8;
+    g.mysize_y = 14;
     for (const Case& c : cases) {
+        // The zone runs from the crusher's side (32 px in from its back) to
+        // 128 px beyond it, as wide as the crusher across: each edge.
+        for (const Spot& p : edge_spots(c.x1, c.x2, c.y1, c.y2, c.px, c.py)) {
+            int k = put(30, c.cls, 320, 320);
+            g.my_x = p.x;
+            g.my_y = p.y;
+            visit(k);
+            EXPECT_EQ(c.axis == 0 ? g.eac_x[k] : g.eac_y[k], p.in ? c.push : 0) << c.cls << " at " << p.x << ","
+                                                                                 << p.y;
+            g.esw[k] = 0;
+        }
         int k = put(30, c.cls, 320, 320);
         g.my_x = c.px;
         g.my_y = c.py;
