@@ -40,6 +40,15 @@ void empty_map(GameState& g, double cam_x) {
     g.cam_y = 224;
 }
 
+// The call log of the front passes drawn over the map as it stands.
+std::vector<std::string> front_log(GameState& g) {
+    HeadlessLogEnable(true);
+    HeadlessLogClear();
+    draw_front_tiles(g);
+    HeadlessLogEnable(false);
+    return HeadlessLog();
+}
+
 // A code and the chips its cell shows in the front passes, in drawn order.
 struct CodeChips {
     int code;
@@ -55,16 +64,12 @@ void expect_front_chips(GameState& g, const std::vector<CodeChips>& rows, const 
         size_t n = std::min(in_view, rows.size() - from);
         empty_map(g, 336);
         for (size_t c = 0; c < n; c++) g.map[c][5] = rows[from + c].code;
-        HeadlessLogEnable(true);
-        HeadlessLogClear();
-        draw_front_tiles(g);
         std::vector<std::vector<int>> drawn(n);
-        for (const std::string& line : HeadlessLog()) {
+        for (const std::string& line : front_log(g)) {
             int x, y, h;
             if (std::sscanf(line.c_str(), "DrawImage %d %d h=%d", &x, &y, &h) != 3) continue;
             if ((size_t)(x + 32) / 32 < n) drawn[(x + 32) / 32].push_back(h);
         }
-        HeadlessLogEnable(false);
         for (size_t c = 0; c < n; c++) {
             std::vector<int> want;
             for (int chip : rows[from + c].chips) want.push_back(g.ChipGraph[chip]);
@@ -132,6 +137,47 @@ TEST(TilesRender, TerrainCodesShowTheirPictures) {
         {51, {78}},      {52, {78}},      {150, {}},       {151, {17}},     {199, {17}},
         {200, {}},
     }, "terrain");
+}
+
+// Edge trims: a cell shows the trim of a terrain family (45 for 1..6, 43
+// for 11..16, 52 for 21..26) toward a neighbour of that family, unless the
+// cell is itself of that family or of one drawn later. Here the neighbour
+// lies below: the trim is drawn unturned, 4 px (45) or 6 px below the
+// cell's centre.
+TEST(TilesRender, EdgeTrimsTowardTheNeighbourBelow) {
+    HeadlessGame hg;
+    ASSERT_EQ(hg.start(), 0);
+    GameState& g = *hg.g;
+    struct Row { int own, below, chip; } rows[] = {
+        {0, 1, 45},    {0, 6, 45},    {0, 11, 43},   {0, 16, 43},  {0, 21, 52},   {0, 26, 52},
+        {0, 0, -1},    {0, 7, -1},    {0, 10, -1},   {0, 17, -1},  {0, 20, -1},   {0, 27, -1},
+        {7, 1, 45},    {10, 11, 43},  {20, 21, 52},  {27, 26, 52}, {151, 16, 43},
+        {1, 6, -1},    {6, 1, -1},    {11, 1, -1},   {16, 6, -1},  {21, 1, -1},   {26, 6, -1},
+        {11, 16, -1},  {16, 11, -1},  {21, 11, -1},  {26, 16, -1}, {21, 26, -1},  {26, 21, -1},
+        {1, 11, 43},   {6, 16, 43},   {1, 21, 52},   {16, 26, 52}, {11, 21, 52},
+    };
+    const int per_view = 11;   // every other column of 0..21
+    for (int from = 0; from < (int)(sizeof rows / sizeof rows[0]); from += per_view) {
+        int n = std::min(per_view, (int)(sizeof rows / sizeof rows[0]) - from);
+        empty_map(g, 336);   // column c has its centre at x 32 c - 16, row 5 at y 176
+        for (int i = 0; i < n; i++) g.map[2 * i][5] = rows[from + i].own, g.map[2 * i][6] = rows[from + i].below;
+        std::vector<std::vector<std::string>> drawn(n);
+        for (const std::string& line : front_log(g)) {
+            int x, y;
+            if (std::sscanf(line.c_str(), "DrawImageRotoZoom %d %d", &x, &y) != 2 || std::abs(y - 176) > 6) continue;
+            for (int i = 0; i < n; i++)
+                if (std::abs(x - (64 * i - 16)) <= 6) drawn[i].push_back(line);
+        }
+        for (int i = 0; i < n; i++) {
+            const Row& r = rows[from + i];
+            std::vector<std::string> want;
+            if (r.chip >= 0)
+                want.push_back("DrawImageRotoZoom " + std::to_string(64 * i - 16) + " " +
+                               std::to_string(176 + (r.chip == 45 ? 4 : 6)) + " scale=1.0000 angle=0.0000 h=" +
+                               std::to_string(g.ChipGraph[r.chip]) + " mirror=0");
+            EXPECT_EQ(drawn[i], want) << r.own << " over " << r.below;
+        }
+    }
 }
 
 // Trap crates under the dowsing view: over the crate (17) each pair of codes
