@@ -35,19 +35,27 @@ struct HeldLock {
     ~HeldLock() { let_go(); }
 };
 
-// Whether process `pid`, running `program`, has the lock file open (it is
-// waiting for the lock, as no one else lets go of it). Looked for up to 60 s.
-bool opens_the_lock(pid_t pid, const std::string& program, const std::string& run) {
+// How many of process `pid`'s open files are the lock file, once it runs
+// `program` (0 before).
+int lock_files_open(pid_t pid, const std::string& program, const fs::path& lock) {
     std::string proc = "/proc/" + std::to_string(pid);
+    std::error_code e;
+    if (fs::read_symlink(proc + "/exe", e).filename() != program) return 0;
+    int n = 0;
+    for (const auto& fd : fs::directory_iterator(proc + "/fd", e)) {
+        std::error_code gone;
+        n += fs::read_symlink(fd.path(), gone) == lock;
+    }
+    return n;
+}
+
+// Whether process `pid`, running `program`, has the lock file open `times`
+// times (a start in it is waiting for the lock, as no one else lets go of
+// it). Looked for up to 60 s.
+bool opens_the_lock(pid_t pid, const std::string& program, const std::string& run, int times = 1) {
     fs::path lock = fs::canonical(run + "/edit/saving.lock");
     for (int i = 0; i < 6000; i++) {
-        std::error_code e;
-        bool running = fs::read_symlink(proc + "/exe", e).filename() == program;
-        for (const auto& fd : fs::directory_iterator(proc + "/fd", e)) {
-            if (!running) break;
-            std::error_code gone;
-            if (fs::read_symlink(fd.path(), gone) == lock) return true;
-        }
+        if (lock_files_open(pid, program, lock) >= times) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
@@ -137,7 +145,8 @@ TEST(LockWait, AClosedWindowEndsTheStartWaitingForTheLock) {
     HeldLock held(h.dir);
     std::atomic<bool> started{false};
     std::thread closer([&] {
-        if (opens_the_lock(getpid(), fs::read_symlink("/proc/self/exe").filename(), h.dir)) {
+        // the lock held here is open once; the waiting start opens it again
+        if (opens_the_lock(getpid(), fs::read_symlink("/proc/self/exe").filename(), h.dir, 2)) {
             SDL_Event quit = {};
             quit.type = SDL_QUIT;
             SDL_PushEvent(&quit);
