@@ -6,6 +6,7 @@
 #include "objects/objects.h"
 #include "objects/table.h"
 #include "support/player_fixture.h"
+#include "support/zone_edges.h"
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -55,13 +56,6 @@ protected:
         int n = 0;
         for (int i = 0; i < OBJ_MAX; i++) n += g().esw[i] == 1 && g().eclass[i] == cls;
         return n;
-    }
-    // The player's centre half a pixel inside each edge of a zone, then on
-    // the edge, the other axis at (x, y); x1..y2 bound the centre.
-    struct Spot { double x, y; bool in; };
-    static std::vector<Spot> edge_spots(double x1, double x2, double y1, double y2, double x, double y) {
-        return {{x1 + 0.5, y, true}, {x1, y, false}, {x2 - 0.5, y, true}, {x2, y, false},
-                {x, y1 + 0.5, true}, {x, y1, false}, {x, y2 - 0.5, true}, {x, y2, false}};
     }
     double sx(int k = K) { return g().esp_x[k]; }
     double sy(int k = K) { return g().esp_y[k]; }

@@ -5,6 +5,7 @@
 #include "objects/table.h"
 #include "rooms/tiles.h"
 #include "support/player_fixture.h"
+#include "support/zone_edges.h"
 #include <algorithm>
 #include <initializer_list>
 #include <string>
@@ -42,13 +43,6 @@ protected:
             if (ok) { HeadlessSeed(s); return; }
         }
         FAIL() << "no seed";
-    }
-    // The player's centre half a pixel inside each edge of a zone, then on
-    // the edge, the other axis at (x, y); x1..y2 bound the centre.
-    struct Spot { double x, y; bool in; };
-    static std::vector<Spot> edge_spots(double x1, double x2, double y1, double y2, double x, double y) {
-        return {{x1 + 0.5, y, true}, {x1, y, false}, {x2 - 0.5, y, true}, {x2, y, false},
-                {x, y1 + 0.5, true}, {x, y1, false}, {x, y2 - 0.5, true}, {x, y2, false}};
     }
     // Puts the creature as given, the player at the spot, and runs the rule once.
     void at_spot(const Spot& p, int cls, double x, double y, int w, int h, int etime) {

@@ -6,6 +6,7 @@
 #include "objects/kinds.h"
 #include "objects/table.h"
 #include "support/platform_fixtures.h"
+#include "support/zone_edges.h"
 #include <cmath>
 #include <memory>
 #include <string>
@@ -37,13 +38,6 @@ struct TrapsTest : HeadlessPlatformTest {
         g.e_x[k] += g.esp_x[k];
         g.esp_y[k] += g.eac_y[k];
         g.e_y[k] += g.esp_y[k];
-    }
-    // The player's centre half a pixel inside each edge of a zone, then on
-    // the edge, the other axis at (x, y); x1..y2 bound the centre.
-    struct Spot { double x, y; bool in; };
-    static std::vector<Spot> edge_spots(double x1, double x2, double y1, double y2, double x, double y) {
-        return {{x1 + 0.5, y, true}, {x1, y, false}, {x2 - 0.5, y, true}, {x2, y, false},
-                {x, y1 + 0.5, true}, {x, y1, false}, {x, y2 - 0.5, true}, {x, y2, false}};
     }
     void frame(int k) {
         visit(k);
