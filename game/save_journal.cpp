@@ -40,9 +40,11 @@ int rename_step(const char* step, const char* from, const char* to) {
     return std::rename(from, to) == 0 ? 0 : errno;
 }
 
-// Removes a file that is there; a removal that fails leaves only a leftover.
-static void remove_step(const char* path) {
-    if (exists(path) && hook("remove", path) == 0) unlink(path);
+// Removes a file that is there; false when it stays (a removal that fails
+// leaves only a leftover).
+static bool remove_step(const char* path) {
+    if (!exists(path)) return true;
+    return hook("remove", path) == 0 && unlink(path) == 0;
 }
 
 static void remove_leftovers(const char* path) {
@@ -253,16 +255,16 @@ static int link_old(const char* path, const char* old, bool is_link) {
 // holds no file keeps nothing, nor one that holds a folder (its rename
 // fails and the unit rolls back). Whatever stands at the .old name (a
 // leftover of an earlier save, a link) goes first; what cannot be removed
-// there (a folder) is named through `old` as the failure.
-static int keep_old(const char* path, bool* kept, uint64_t* hash, char* old, size_t size) {
+// there (a folder) is the failure, with *in_the_way set.
+static int keep_old(const char* path, bool* kept, uint64_t* hash, bool* in_the_way) {
+    char old[SaveUnit::MAX_PATH + 8];
     *kept = false;
-    if (!suffixed(path, ".old", old, size)) return ENAMETOOLONG;
-    if (unlink(old) != 0 && errno != ENOENT) return errno;
-    old[0] = '\0';  // from here on a failure is the file's
+    if (!suffixed(path, ".old", old, sizeof old)) return ENAMETOOLONG;
+    *in_the_way = unlink(old) != 0 && errno != ENOENT;
+    if (*in_the_way) return errno;
     struct stat st;
     if (lstat(path, &st) != 0) return errno == ENOENT ? 0 : errno;
     if (S_ISDIR(st.st_mode)) return 0;
-    suffixed(path, ".old", old, size);
     int error = link_old(path, old, S_ISLNK(st.st_mode));
     if (error == COPY_INSTEAD) {
         error = hook("copy", path);
@@ -270,20 +272,19 @@ static int keep_old(const char* path, bool* kept, uint64_t* hash, char* old, siz
     } else if (!error) {
         error = hash_file(path, false, hash);
     }
-    old[0] = '\0';
     *kept = !error;
     return error;
 }
 
 int keep_old_versions(SaveUnit& u, char* failed, size_t size) {
-    char tmp[SaveUnit::MAX_PATH + 8], old[SaveUnit::MAX_PATH + 8];
+    char tmp[SaveUnit::MAX_PATH + 8];
     for (int i = 0; i < u.count; i++) {
         const char* path = u.paths[i];
-        old[0] = '\0';
+        bool in_the_way = false;
         int error = suffixed(path, ".tmp", tmp, sizeof tmp) ? hash_file(tmp, true, &u.new_hash[i]) : ENAMETOOLONG;
-        if (!error) error = keep_old(path, &u.had_old[i], &u.old_hash[i], old, sizeof old);
+        if (!error) error = keep_old(path, &u.had_old[i], &u.old_hash[i], &in_the_way);
         if (error) {
-            std::snprintf(failed, size, "%s", old[0] ? old : path);
+            std::snprintf(failed, size, "%s%s", path, in_the_way ? ".old" : "");
             return error;
         }
     }
@@ -544,9 +545,10 @@ Recovery finish_save_locked(const JournalPlace& place) {
     switch (read_journal(place, u, &back)) {
     case Found::NONE: return Recovery::NO_JOURNAL;
     case Found::UNREADABLE: return Recovery::NOT_WHOLE;
-    case Found::DAMAGED:
-        remove_step(place.journal);  // names nothing it may touch
-        std::fprintf(stderr, "%s was damaged: removed it, touching nothing else\n", place.journal);
+    case Found::DAMAGED:  // it names nothing it may touch
+        std::fprintf(stderr, remove_step(place.journal) ? "%s was damaged: removed it, touching nothing else\n"
+                                                        : "%s is damaged: left it, touching nothing\n",
+                     place.journal);
         return Recovery::DAMAGED;
     case Found::WHOLE: break;
     }

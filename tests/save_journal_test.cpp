@@ -255,57 +255,18 @@ TEST_F(SaveJournalTest, AStartTrustsOnlyFilesThatHoldWhatTheJournalSays) {
 }
 
 // Two copies of the game started on one run folder: while one finishes a
-// cut-off save, the other's recovery waits for it and then finds nothing to
-// do, so the map is whole and new.
-int pause_to = -1, pause_from = -1, log_to = -1;
-int paused_step(const char* step, const char* path) {
-    static int n = 0;
-    if (n++ == 5) {  // the journal read, two files renamed
-        char c = 'p';
-        if (write(pause_from, &c, 1) != 1 || read(pause_to, &c, 1) != 1) _exit(3);
-    }
-    return 0;
-}
-int logged_step(const char* step, const char* path) {
-    std::string line = std::string(step) + " " + path + "\n";
-    return write(log_to, line.data(), line.size()) == (ssize_t)line.size() ? 0 : EIO;
-}
-
-pid_t recover_in_child(int (*step_hook)(const char*, const char*)) {
-    pid_t child = fork();
-    if (child == 0) {
-        save_step_hook = step_hook;
-        _exit(finish_user_map_save() ? 0 : 1);
-    }
-    return child;
-}
-
+// cut-off save (paused at its first rename), the other's recovery waits for
+// it and then finds nothing to do, so the map is whole and new.
 TEST_F(SaveJournalTest, TwoRecoveriesNeverInterleave) {
     std::vector<Step> steps = steps_of_save();
     kill_save_at(journal_step(steps) + 6);
-    int to_a[2], from_a[2], log[2];
-    ASSERT_EQ(pipe(to_a), 0);
-    ASSERT_EQ(pipe(from_a), 0);
-    ASSERT_EQ(pipe(log), 0);
-    pause_to = to_a[0], pause_from = from_a[1], log_to = log[1];
-    pid_t a = recover_in_child(paused_step);
-    char c = 0;
-    ASSERT_EQ(read(from_a[0], &c, 1), 1) << "the first recovery reached its third step";
-    pid_t b = recover_in_child(logged_step);
-    close(log[1]);
-    usleep(200 * 1000);
-    int status = 0;
-    EXPECT_EQ(waitpid(b, &status, WNOHANG), 0) << "the second recovery waits for the first";
-    ASSERT_EQ(write(to_a[1], "g", 1), 1);
-    for (pid_t child : {a, b}) {
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
-    std::string b_steps;
-    char buffer[256];
-    for (ssize_t n; (n = read(log[0], buffer, sizeof buffer)) > 0;) b_steps.append(buffer, (size_t)n);
-    EXPECT_EQ(b_steps, "stat edit/saving.txt\n") << "the second recovery found the save finished";
-    for (int fd : {to_a[0], to_a[1], from_a[0], from_a[1], log[0]}) close(fd);
+    Parties parties;
+    auto recovery = [&](const std::string& pause_at) -> Party& {
+        return parties.start(pause_at, [] { return finish_user_map_save(); });
+    };
+    std::string first_log, second_log;
+    race(recovery("rename"), [&]() -> Party& { return recovery(""); }, &first_log, &second_log);
+    EXPECT_EQ(second_log, "stat edit/saving.txt\n") << "the second recovery found the save finished";
     EXPECT_EQ(unit_of(map_files(h)), saved);
     expect_no_leftovers();
 }
@@ -411,6 +372,18 @@ TEST_F(SaveJournalTest, ADamagedJournalTouchesNothing) {
         expect_no_leftovers();
         restore();
     }
+    // a damaged journal that cannot be removed says so and stays, and so do
+    // the leftovers; a later start removes it all
+    write_text(h.path("edit/m_m03.txt.tmp"), "7 7 7");
+    write_text(h.path(JOURNAL), "forward\r\n");
+    script.faults = {{"remove", JOURNAL, EIO}};
+    EXPECT_EQ(recover(), std::string(JOURNAL) + " is damaged: left it, touching nothing\n");
+    EXPECT_TRUE(fs::exists(h.path(JOURNAL)));
+    EXPECT_TRUE(fs::exists(h.path("edit/m_m03.txt.tmp")));
+    script = Script();
+    EXPECT_EQ(recover(), std::string(JOURNAL) + " was damaged: removed it, touching nothing else\n");
+    EXPECT_EQ(recover(), "");
+    expect_no_leftovers();
 }
 
 }  // namespace

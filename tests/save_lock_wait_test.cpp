@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "game/state.h"
 #include "support/game_fixture.h"
+#include "support/runner_process.h"
 #include <SDL2/SDL_events.h>
 #include <atomic>
 #include <chrono>
@@ -61,53 +62,6 @@ bool opens_the_lock(pid_t pid, const std::string& program, const std::string& ru
     return false;
 }
 
-// The runner on a run folder for hours of frames, its output on a pipe.
-struct Runner {
-    pid_t pid = -1;
-    int out = -1;
-    explicit Runner(const std::string& run) {
-        int pipe_fds[2];
-        if (pipe(pipe_fds) != 0) return;
-        pid = fork();
-        if (pid == 0) {
-            // both quit signals at their defaults, as a shell starts it
-            for (int sig : {SIGINT, SIGTERM}) std::signal(sig, SIG_DFL);
-            dup2(pipe_fds[1], 1);
-            close(pipe_fds[0]);
-            close(pipe_fds[1]);
-            execl(RUNNER_PATH, RUNNER_PATH, "--run-dir", run.c_str(), "--frames", "100000000", (char*)nullptr);
-            _exit(127);
-        }
-        close(pipe_fds[1]);
-        out = pipe_fds[0];
-    }
-    // Its exit status, or -1 when it still runs after 60 s (then killed).
-    int wait_end() {
-        int status = 0;
-        for (int i = 0; i < 6000; i++) {
-            if (waitpid(pid, &status, WNOHANG) == pid) {
-                pid = -1;
-                return status;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return -1;
-    }
-    std::string output() {
-        std::string text;
-        char buffer[4096];
-        for (ssize_t n; (n = read(out, buffer, sizeof buffer)) > 0;) text.append(buffer, (size_t)n);
-        return text;
-    }
-    ~Runner() {
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        if (out >= 0) close(out);
-    }
-};
-
 // A leftover beside the maps: a start that goes on removes it, one that
 // ends while it waits does not.
 const char* const LEFTOVER = "edit/m_m03.txt.tmp";
@@ -119,11 +73,11 @@ TEST(LockWait, AQuitSignalEndsTheRunnerWaitingForTheLock) {
         write_text(run + "/" + LEFTOVER, "7 7 7");
         {
             HeldLock held(run);
-            Runner runner(run);
+            RunnerProcess runner({"--run-dir", run, "--frames", "100000000"});
             ASSERT_GT(runner.pid, 0);
             ASSERT_TRUE(opens_the_lock(runner.pid, "runner-play", run)) << "the runner never reached the lock";
             kill(runner.pid, sig);
-            int status = runner.wait_end();
+            int status = runner.wait_end(60);
             ASSERT_NE(status, -1) << "still waiting for the lock";
             ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
             EXPECT_EQ(WEXITSTATUS(status), 0);

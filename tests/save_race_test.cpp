@@ -6,100 +6,8 @@
 // a file that had no old version only when it holds what the save wrote.
 #include "support/save_journal_fixture.h"
 #include <functional>
-#include <list>
-#include <poll.h>
 
 namespace {
-
-// ---- parties in child processes ----------------------------------------------------------
-
-// What the step hook of a child does: each step goes to its log as a line
-// "STEP PATH"; at the first step named `pause_at` it says so on a pipe and
-// waits for a go on another.
-struct ChildHook {
-    std::string pause_at;
-    int log = -1, paused = -1, go = -1;
-    bool has_paused = false;
-};
-ChildHook child_hook;
-
-int child_step(const char* step, const char* path) {
-    std::string line = std::string(step) + " " + path + "\n";
-    if (write(child_hook.log, line.data(), line.size()) != (ssize_t)line.size()) _exit(3);
-    if (child_hook.has_paused || child_hook.pause_at != step) return 0;
-    child_hook.has_paused = true;
-    char c = 'p';
-    if (write(child_hook.paused, &c, 1) != 1 || read(child_hook.go, &c, 1) != 1) _exit(3);
-    return 0;
-}
-
-// A save or a start's recovery run in a child process, its steps and what it
-// says on stderr written to its log; the parent's ends of its pipes.
-struct Party {
-    pid_t pid = -1;
-    int log = -1, paused = -1, go = -1;
-};
-
-// Reads a pipe to its end.
-std::string read_to_end(int fd) {
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, (size_t)n);
-    return text;
-}
-
-// The parties of a test; any still running when it ends (a failed
-// assertion left one paused or waiting) are killed.
-struct Parties {
-    std::list<Party> started;  // a party stays where it is while others start
-    ~Parties() {
-        for (Party& p : started) {
-            if (p.pid > 0 && kill(p.pid, SIGKILL) == 0) waitpid(p.pid, nullptr, 0);
-            for (int fd : {p.log, p.paused, p.go})
-                if (fd >= 0) close(fd);
-        }
-    }
-    // `work` in a child, paused at its first step named `pause_at` ("" for none).
-    Party& start(const std::string& pause_at, const std::function<bool()>& work) {
-        int log[2], paused[2], go[2];
-        if (pipe(log) != 0 || pipe(paused) != 0 || pipe(go) != 0) {
-            ADD_FAILURE() << "no pipes";
-            return started.emplace_back();  // never pauses, never ends well
-        }
-        pid_t pid = fork();
-        if (pid == 0) {
-            child_hook = {pause_at, log[1], paused[1], go[0]};
-            if (dup2(log[1], STDERR_FILENO) < 0) _exit(2);
-            save_step_hook = child_step;
-            _exit(work() ? 0 : 1);
-        }
-        for (int fd : {log[1], paused[1], go[0]}) close(fd);
-        started.push_back({pid, log[0], paused[0], go[1]});
-        return started.back();
-    }
-    // Waits for the party to pause; false when it ended first.
-    static bool paused(const Party& p) {
-        char c = 0;
-        return read(p.paused, &c, 1) == 1;
-    }
-    // True when the party has taken no step and not ended within a few
-    // hundred milliseconds: it waits.
-    static bool waits(const Party& p) {
-        pollfd look = {p.log, POLLIN, 0};
-        int status = 0;
-        return poll(&look, 1, 300) == 0 && waitpid(p.pid, &status, WNOHANG) == 0;
-    }
-    static void go_on(const Party& p) { EXPECT_EQ(write(p.go, "g", 1), 1); }
-    // Its log, once it has ended; false unless it ended with 0.
-    static bool ended(Party& p, std::string* log) {
-        if (p.pid <= 0) return false;
-        *log = read_to_end(p.log);
-        int status = 0;
-        bool reaped = waitpid(p.pid, &status, 0) == p.pid;
-        p.pid = -1;
-        return reaped && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-};
 
 // The names of the files that differ between two sets ("" when none do), so
 // that a failure names them rather than printing whole maps.
@@ -147,17 +55,6 @@ struct SaveRaceTest : SaveJournalTest {
     }
     Party& start_recovery(const std::string& pause_at = "") {
         return parties.start(pause_at, [] { return finish_user_map_save(); });
-    }
-    // The first party paused holding the lock, the second started and shown
-    // to wait, then the first let go: each ends with 0; their logs.
-    void race(Party& first, const std::function<Party&()>& start_second, std::string* first_log,
-              std::string* second_log) {
-        ASSERT_TRUE(Parties::paused(first)) << "the first party reached its pause";
-        Party& second = start_second();
-        EXPECT_TRUE(Parties::waits(second)) << "the second party waits for the first";
-        Parties::go_on(first);
-        EXPECT_TRUE(Parties::ended(first, first_log)) << *first_log;
-        EXPECT_TRUE(Parties::ended(second, second_log)) << *second_log;
     }
 };
 
