@@ -151,9 +151,9 @@ bool AtomicSave::synced() {
 }
 
 // Old versions kept and the journal written before the first rename; a
-// rename that fails rolls the unit back. A roll-back that cannot begin, or a
-// failed sync after the renames, leaves the journal for the next start,
-// which ends the unit.
+// rename that fails rolls the unit back. A roll-back that cannot begin, a
+// failed sync after the renames or a journal that cannot be removed at the
+// end leaves the journal for the next start, which ends the unit.
 bool AtomicSave::commit_journaled() {
     char failed[SaveUnit::MAX_PATH + 8];
     int error = keep_old_versions(unit_, failed, sizeof failed);
@@ -169,7 +169,10 @@ bool AtomicSave::commit_journaled() {
         return false;
     }
     if (!synced()) return false;
-    end_journal(place_->journal, unit_);
+    if (!end_journal(place_->journal, unit_)) {
+        failed_ = true;  // it has said why; the journal stays for the next start
+        return false;
+    }
     journal_left_ = false;
     return true;
 }
@@ -192,10 +195,21 @@ bool write_int_lines(const char* path, const int* v, int n) {
     return save.int_lines(path, v, n) && save.commit();
 }
 
+FILE* open_data_file(const char* path) {
+    int fd = -1;
+    int error = open_plain(path, false, &fd);
+    FILE* fp = error ? nullptr : fdopen(fd, "rb");
+    if (!fp && !error) {
+        error = errno;
+        close(fd);
+    }
+    if (!fp) say_cannot_read(path, error);
+    return fp;
+}
+
 bool reopen_for_reading(FILE*& fp, const char* path) {
     close_stream(fp);
-    fp = std::fopen(path, "rb");
-    if (!fp) std::fprintf(stderr, "cannot open %s: %s\n", path, std::strerror(errno));
+    fp = open_data_file(path);
     return fp != nullptr;
 }
 
@@ -224,9 +238,7 @@ void write_settings(GameState& g) { write_and_reopen(g, CONFIG_PATH, g.cfig, CFI
 void write_records(GameState& g) { write_and_reopen(g, SCORE_PATH, g.scoh, SCOH_N, g.fp_score); }
 
 void reread_settings(GameState& g) {
-    close_stream(g.fp_config);
-    g.fp_config = std::fopen(CONFIG_PATH, "rb");
-    if (!g.fp_config) {
+    if (!reopen_for_reading(g.fp_config, CONFIG_PATH)) {
         quit_game(g, 1);
         return;
     }

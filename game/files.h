@@ -133,8 +133,12 @@ extern int (*save_step_hook)(const char* step, const char* path);
 
 // One file alone as "%d" lines, atomically.
 bool write_int_lines(const char* path, const int* v, int n);
-// Closes fp and opens path for reading on it; a failure prints
-// "cannot open PATH: REASON" on stderr and gives false.
+// Opens a data file for reading without ever waiting on it: a plain file
+// (also through a link) is opened; a pipe, a socket, a device or a folder
+// at its name is never read. A failure prints "cannot read PATH: REASON"
+// ("not a plain file" for anything else there) and gives null.
+FILE* open_data_file(const char* path);
+// Closes fp and opens path for reading on it as above; false on failure.
 bool reopen_for_reading(FILE*& fp, const char* path);
 
 // Settings (sys/config.txt, 20 values) and records (sys/score.txt, 1080).

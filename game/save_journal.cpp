@@ -29,9 +29,12 @@ bool suffixed(const char* path, const char* suffix, char* out, size_t size) {
     return n > 0 && (size_t)n < size;
 }
 
-static bool exists(const char* path) {
+// Whether something stands at the name: 0 (no), 1 (yes), or -1 with errno
+// set where it cannot be told. Only "no such file" means it is not there.
+static int exists(const char* path) {
     struct stat st;
-    return lstat(path, &st) == 0;
+    if (lstat(path, &st) == 0) return 1;
+    return errno == ENOENT ? 0 : -1;
 }
 
 int rename_step(const char* step, const char* from, const char* to) {
@@ -40,11 +43,20 @@ int rename_step(const char* step, const char* from, const char* to) {
     return std::rename(from, to) == 0 ? 0 : errno;
 }
 
-// Removes a file that is there; false when it stays (a removal that fails
-// leaves only a leftover).
-static bool remove_step(const char* path) {
-    if (!exists(path)) return true;
-    return hook("remove", path) == 0 && unlink(path) == 0;
+// Removes what stands at the name; 0 when nothing is there any more, or
+// the reason it stays.
+static int remove_step(const char* path) {
+    int there = exists(path);
+    if (there <= 0) return there == 0 ? 0 : errno;
+    int error = hook("remove", path);
+    if (!error && unlink(path) != 0 && errno != ENOENT) error = errno;
+    return error;
+}
+
+// The journal removed: its look is a step of its own, as every look at it is.
+static int remove_journal(const char* journal) {
+    int error = hook("stat", journal);
+    return error ? error : remove_step(journal);
 }
 
 static void remove_leftovers(const char* path) {
@@ -89,17 +101,18 @@ int create_new(const char* path) {
     return open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
-// A file open for reading that never waits on a pipe or a device: anything
-// but a plain file is NOT_A_FILE, and so is a link when `plain_only` (a
-// leftover of a save is always a plain file of its own). 0 or the reason.
-static int open_plain(const char* path, bool plain_only, int* fd) {
+// Opening without waiting matters only for what is not a plain file: on a
+// plain file O_NONBLOCK changes nothing, so the descriptor is kept as it is.
+int open_plain(const char* path, bool plain_only, int* fd) {
     *fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | (plain_only ? O_NOFOLLOW : 0));
     if (*fd < 0) return plain_only && errno == ELOOP ? NOT_A_FILE : errno;
     struct stat st;
-    if (fstat(*fd, &st) == 0 && S_ISREG(st.st_mode)) return 0;
-    close(*fd);
-    *fd = -1;
-    return NOT_A_FILE;
+    int error = fstat(*fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : NOT_A_FILE;
+    if (error) {
+        close(*fd);
+        *fd = -1;
+    }
+    return error;
 }
 
 // Hashes the bytes of an open file and, when `copy` is an open file, writes
@@ -251,9 +264,8 @@ static int link_old(const char* path, const char* old, bool is_link) {
 
 // "<path>.old" as a second link to the file, or a synced copy of it where
 // the file system has no links or the file is a link, and the hash of its
-// content. A path that
-// holds no file keeps nothing, nor one that holds a folder (its rename
-// fails and the unit rolls back). Whatever stands at the .old name (a
+// content. A path that holds no file keeps nothing, nor a link to nothing,
+// nor one that holds a folder (its rename fails and the unit rolls back). Whatever stands at the .old name (a
 // leftover of an earlier save, a link) goes first; what cannot be removed
 // there (a folder) is the failure, with *in_the_way set.
 static int keep_old(const char* path, bool* kept, uint64_t* hash, bool* in_the_way) {
@@ -265,7 +277,9 @@ static int keep_old(const char* path, bool* kept, uint64_t* hash, bool* in_the_w
     struct stat st;
     if (lstat(path, &st) != 0) return errno == ENOENT ? 0 : errno;
     if (S_ISDIR(st.st_mode)) return 0;
-    int error = link_old(path, old, S_ISLNK(st.st_mode));
+    bool is_link = S_ISLNK(st.st_mode);
+    if (is_link && stat(path, &st) != 0 && errno == ENOENT) return 0;  // a dangling link is a missing file
+    int error = link_old(path, old, is_link);
     if (error == COPY_INSTEAD) {
         error = hook("copy", path);
         if (!error) error = hash_file(path, false, hash, old);
@@ -300,7 +314,9 @@ static int put_back(const char* path, bool had_old, uint64_t old_hash, uint64_t 
     if (!suffixed(path, ".old", old, sizeof old)) return ENAMETOOLONG;
     if (had_old) {
         int error = holds(path, false, old_hash);
-        if (error == 0 || !exists(old)) return error;
+        if (error == 0) return 0;
+        int there = exists(old);
+        if (there <= 0) return there == 0 ? error : errno;
         error = holds(old, true, old_hash);
         return error ? error : rename_step("restore", old, path);
     }
@@ -308,6 +324,7 @@ static int put_back(const char* path, bool had_old, uint64_t old_hash, uint64_t 
     if (lstat(path, &st) != 0) return errno == ENOENT ? 0 : errno;
     if (S_ISDIR(st.st_mode)) return 0;
     int error = holds(path, false, new_hash);
+    if (error == ENOENT) return 0;  // a dangling link the save never replaced
     if (!error) error = hook("restore", path);
     if (error) return error;
     return unlink(path) == 0 || errno == ENOENT ? 0 : errno;
@@ -416,11 +433,20 @@ static bool parse_hash(const char* text, uint64_t* hash) {
     return true;
 }
 
+// Whether one of the unit's first n files is `path`.
+static bool listed(const SaveUnit& u, int n, const char* path) {
+    for (int i = 0; i < n; i++)
+        if (std::strcmp(u.paths[i], path) == 0) return true;
+    return false;
+}
+
+// One entry; a file the place does not know, or one named before, makes the
+// journal damaged (a second entry could undo what the first put back).
 static bool parse_entry(const char* text, const JournalPlace& place, SaveUnit& u, int i) {
     if ((text[0] != '0' && text[0] != '1') || text[1] != ' ') return false;
     if (!parse_hash(text + 2, &u.old_hash[i]) || !parse_hash(text + 19, &u.new_hash[i])) return false;
     const char* path = text + 36;
-    if (!place.knows(path)) return false;
+    if (!place.knows(path) || listed(u, i, path)) return false;
     u.had_old[i] = text[0] == '1';
     return suffixed(path, "", u.paths[i], SaveUnit::MAX_PATH);
 }
@@ -477,7 +503,8 @@ static int roll_forward(const SaveUnit& u, int* at) {
     for (*at = 0; *at < u.count; ++*at) {
         const char* path = u.paths[*at];
         if (!suffixed(path, ".tmp", tmp, sizeof tmp)) return ENAMETOOLONG;
-        bool pending = exists(tmp);
+        int pending = exists(tmp);
+        if (pending < 0) return errno;
         int error = holds(pending ? tmp : path, pending, u.new_hash[*at]);
         if (!error && pending) error = rename_step("rename", tmp, path);
         if (error) return error;
@@ -509,20 +536,23 @@ bool roll_back(const char* journal, const SaveUnit& u) {
         say_cannot_write(u.paths[at], error);
         return false;
     }
-    if (!unit_synced(u)) return false;
-    end_journal(journal, u);
-    return true;
+    return unit_synced(u) && end_journal(journal, u);
 }
 
 // The journal goes first, lasting: while it stands, every temporary file it
 // names may still be renamed into place and every .old file may still be
 // put back. Where its removal cannot be made lasting the leftovers stay for
 // the next start.
-void end_journal(const char* journal, const SaveUnit& u) {
-    remove_step(journal);
-    if (sync_folder_of(journal) != 0) return;
+bool end_journal(const char* journal, const SaveUnit& u) {
+    int error = remove_journal(journal);
+    if (error) {
+        say_cannot_write(journal, error);
+        return false;
+    }
+    if (sync_folder_of(journal) != 0) return true;  // it is gone; the next start has nothing to end
     remove_leftovers(journal);
     for (int i = 0; i < u.count; i++) remove_leftovers(u.paths[i]);
+    return true;
 }
 
 // The unit brought forward or, where it cannot be, back.
@@ -534,9 +564,8 @@ static bool finish_unit(const char* journal, const SaveUnit& u, bool back) {
         say_cannot_write(u.paths[at], error);
         return roll_back(journal, u);
     }
-    if (!unit_synced(u)) return false;  // every file is new: the next start syncs again
-    end_journal(journal, u);
-    return true;
+    // every file is new: where the folder or the journal fails, the next start ends it
+    return unit_synced(u) && end_journal(journal, u);
 }
 
 Recovery finish_save_locked(const JournalPlace& place) {
@@ -546,8 +575,8 @@ Recovery finish_save_locked(const JournalPlace& place) {
     case Found::NONE: return Recovery::NO_JOURNAL;
     case Found::UNREADABLE: return Recovery::NOT_WHOLE;
     case Found::DAMAGED:  // it names nothing it may touch
-        std::fprintf(stderr, remove_step(place.journal) ? "%s was damaged: removed it, touching nothing else\n"
-                                                        : "%s is damaged: left it, touching nothing\n",
+        std::fprintf(stderr, remove_journal(place.journal) == 0 ? "%s was damaged: removed it, touching nothing else\n"
+                                                                : "%s is damaged: left it, touching nothing\n",
                      place.journal);
         return Recovery::DAMAGED;
     case Found::WHOLE: break;

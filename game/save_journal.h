@@ -31,6 +31,10 @@ uint64_t content_hash(const void* data, size_t n, uint64_t hash = HASH_START);
 // Makes an open file's content lasting, after asking the step hook ("sync"
 // with the file's path); 0 or the reason.
 int sync_file(int fd, const char* path);
+// A file open for reading that never waits on a pipe or a device: anything
+// but a plain file is NOT_A_FILE, and so is a link when `plain_only` (a
+// leftover of a save is always a plain file of its own). 0 or the reason.
+int open_plain(const char* path, bool plain_only, int* fd);
 // A new file at `path`, open for writing: whatever stood at the name (a
 // leftover, a link, a pipe) is removed first and the file is created anew,
 // never through a link. -1 with errno set (EISDIR for a folder in the way).
@@ -57,8 +61,10 @@ bool write_journal(const char* journal, const SaveUnit& u, bool back);
 // (nothing is put back, the journal stays as it was) or an old version
 // cannot be put back (the "back" journal stays for the next start).
 bool roll_back(const char* journal, const SaveUnit& u);
-// Removes the journal and then the unit's .old and temporary files.
-void end_journal(const char* journal, const SaveUnit& u);
+// Removes the journal and then the unit's .old and temporary files. A
+// journal that cannot be looked at or removed is named ("cannot write
+// JOURNAL: REASON") and stays with everything beside it: false.
+bool end_journal(const char* journal, const SaveUnit& u);
 // What finish_save_locked found and did.
 enum class Recovery {
     NO_JOURNAL,  // nothing to do

@@ -32,11 +32,8 @@ static const StartStream START_STREAMS[] = {
 
 static bool open_start_streams(GameState& g) {
     for (const StartStream& s : START_STREAMS) {
-        g.*s.field = std::fopen(s.path, "rb");
-        if (!(g.*s.field)) {
-            std::fprintf(stderr, "cannot open %s\n", s.path);
-            return false;
-        }
+        g.*s.field = open_data_file(s.path);
+        if (!(g.*s.field)) return false;  // it has said why
     }
     return true;
 }
@@ -65,11 +62,8 @@ static void read_title_map(GameState& g) {
 }
 
 int startup(GameState& g) {
-    g.fp_config = std::fopen("sys/config.txt", "rb");
-    if (!g.fp_config) {
-        std::fprintf(stderr, "cannot open sys/config.txt\n");
-        return 1;
-    }
+    g.fp_config = open_data_file("sys/config.txt");
+    if (!g.fp_config) return 1;
     read_settings(g);
     ChangeWindowMode(g.cfig[CF_WINDOW] == 0 ? 1 : 0);
     SetWindowTitle(GAME_TITLE);

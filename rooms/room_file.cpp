@@ -4,13 +4,9 @@
 #include "game/state.h"
 
 bool reopen_room_stream(GameState& g, FILE*& fp, const char* path) {
-    close_stream(fp);
-    fp = std::fopen(path, "rb");
-    if (!fp) {
-        quit_game(g, 1);
-        return false;
-    }
-    return true;
+    if (reopen_for_reading(fp, path)) return true;
+    quit_game(g, 1);
+    return false;
 }
 
 void read_room_map(GameState& g, FILE* fp, CodeSubst subst) {

@@ -9,7 +9,8 @@ struct GameState;
 typedef int (*CodeSubst)(const GameState& g, int code);
 
 // Closes the stream and opens path again for reading into it. A file that
-// cannot be opened ends the program with result 1 (false is returned).
+// cannot be opened (said on stderr) ends the program with result 1 (false
+// is returned).
 bool reopen_room_stream(GameState& g, FILE*& fp, const char* path);
 // Reads map[x][y] for y 0..33, x 0..41 from the stream. A value that cannot
 // be read leaves its cell and every later cell as they were.

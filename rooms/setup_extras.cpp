@@ -129,9 +129,7 @@ static void find_exit_cell(GameState& g) {
 }
 
 static void last_floor(GameState& g) {
-    close_stream(g.fp_last);
-    g.fp_last = std::fopen("sys/last.txt", "rb");
-    if (!g.fp_last) {
+    if (!reopen_for_reading(g.fp_last, "sys/last.txt")) {
         std::printf("ファイルが見つかりません。\n");
         quit_game(g, 1);
         return;

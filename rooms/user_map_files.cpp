@@ -68,13 +68,10 @@ static bool open_for_reading(GameState& g, UserMapFile kind, int n) {
     char path[64];
     user_map_path(path, sizeof path, kind, n);
     FILE*& fp = stream_of(g, kind);
-    close_stream(fp);
-    fp = std::fopen(path, "rb");
-    if (!fp) {
+    if (!reopen_for_reading(fp, path)) {
         quit_game(g, 1);
         return false;
     }
-    rewind_stream(fp);
     return true;
 }
 

@@ -22,32 +22,38 @@ INSTANTIATE_TEST_SUITE_P(Links, SaveSweep, testing::Values(0, EPERM),
 // A failure at any step of the save before the unit is whole: keeping an old
 // version, syncing the folder, writing the journal, each of the 27 renames,
 // or a rename that finds a folder where its map file should be. edit/ is left
-// byte for byte as it was. A sync of the folder that fails after the last
-// rename names the folder, and the next start ends the save it left.
+// byte for byte as it was. After the last rename, a sync of the folder that
+// fails names the folder, and a journal that cannot be looked at or removed
+// names the journal: the new map stands, the journal and the .old files stay,
+// and the next start ends the save it left.
 TEST_P(SaveSweep, AFailureAtAnyStepLeavesTheWholeOldMapAndSaysWhy) {
     std::vector<Step> steps = steps_of_save();
     // the journal looked for, 27 files synced; each old version kept (and
     // copied and the copy synced where there are no links), the folder
     // synced; the journal synced and renamed, the folder synced; 27 renames,
-    // the folder synced; the journal removed, the folder synced, 27 .old
-    // files removed
+    // the folder synced; the journal looked at and removed, the folder
+    // synced, 27 .old files removed
     int copies = count_steps(steps, "copy");
     if (link_error) {
         ASSERT_EQ(copies, 27);
     }
-    ASSERT_EQ((int)steps.size(), 1 + 27 + 27 + 2 * copies + 1 + 3 + 27 + 1 + 2 + 27);
+    ASSERT_EQ((int)steps.size(), 1 + 27 + 27 + 2 * copies + 1 + 3 + 27 + 1 + 3 + 27);
     int renamed = last_rename(steps) + 1;
     ASSERT_EQ(steps[renamed].step, "sync");
-    for (int n = 0; n < (int)steps.size() && steps[n].step != "remove"; n++) {
+    ASSERT_EQ(steps[renamed + 2].step + " " + steps[renamed + 2].path, "remove " + std::string(JOURNAL));
+    for (int n = 0; n <= renamed + 2; n++) {
         SCOPED_TRACE("step " + std::to_string(n) + ": " + steps[n].step + " " + steps[n].path);
         script.fail_at = n;
-        EXPECT_EQ(save_from_menu(), failure_line(steps[n], EIO));
+        bool at_the_end = n > renamed;  // the journal's own look and removal
+        EXPECT_EQ(save_from_menu(), at_the_end ? said_line(JOURNAL, EIO) : failure_line(steps[n], EIO));
         EXPECT_EQ(g.exit_code, 1);
         if (n < renamed) {
             EXPECT_EQ(map_files(h), old);
         } else {
-            EXPECT_EQ(steps[n].path, "edit");
+            EXPECT_EQ(steps[n].path, at_the_end ? JOURNAL : "edit");
             EXPECT_EQ(unit_of(map_files(h)), saved);
+            EXPECT_TRUE(fs::exists(h.path(JOURNAL)));
+            EXPECT_TRUE(fs::exists(h.path("edit/m_e03.txt.old")));
             EXPECT_EQ(recover(), "");
             EXPECT_EQ(unit_of(map_files(h)), saved);
             expect_no_leftovers();

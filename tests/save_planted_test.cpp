@@ -3,50 +3,15 @@
 // Nothing outside edit/ is written or created, nothing waits on a pipe, a
 // save goes through or names what stands in its way, and a start trusts
 // nothing that is not a plain file of its own.
+#include "support/child_outcome.h"
 #include "support/save_journal_fixture.h"
-#include <chrono>
 #include <functional>
 #include <sys/stat.h>
-#include <thread>
 
 namespace {
 
 enum Thing { LINK_OUT, DANGLING, PIPE, FOLDER };
 const char* const THING_NAMES[] = {"a link to a file outside", "a dangling link", "a pipe", "a folder"};
-
-// What one run in a child gave: its exit status and what it said, or that it
-// was still waiting after a while (then killed).
-struct Outcome {
-    int status = -1;
-    std::string said;
-    bool waited = false;
-};
-
-// fn in a child process with its stderr kept; a child that has not ended
-// within 10 s is taken as waiting for ever.
-Outcome in_child(const std::string& said_to, const std::function<bool()>& fn) {
-    pid_t child = fork();
-    if (child == 0) {
-        if (!std::freopen(said_to.c_str(), "w", stderr)) _exit(2);
-        bool ok = fn();
-        std::fflush(stderr);
-        _exit(ok ? 0 : 1);
-    }
-    Outcome out;
-    int status = 0;
-    for (int waited_ms = 0; waitpid(child, &status, WNOHANG) == 0; waited_ms += 10) {
-        if (waited_ms >= 10000) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            out.waited = true;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    out.said = read_text(said_to);
-    return out;
-}
 
 struct SavePlantedTest : SaveJournalTest {
     std::string outside, target, dangling;
