@@ -144,14 +144,17 @@ TEST_F(FilesInFolder, FailedWriteEndsWithOneAndKeepsOldFile) {
     EXPECT_EQ(read_text(game.path("sys/score.txt")), before);
 }
 
+// The two files the game saves outside edit/, and how it saves each.
+struct SavedFile {
+    const char* path;
+    void (*write)(GameState&);
+};
+const SavedFile SAVED_FILES[] = {{"sys/config.txt", write_settings}, {"sys/score.txt", write_records}};
+
 TEST_F(FilesInFolder, FailedSaveTellsWhyEndsWithOneAndKeepsOldFile) {
     ASSERT_EQ(game.start(), 0);
     GameState& g = *game.g;
-    struct Target {
-        const char* path;
-        void (*write)(GameState&);
-    } targets[] = {{"sys/config.txt", write_settings}, {"sys/score.txt", write_records}};
-    for (const Target& t : targets)
+    for (const SavedFile& t : SAVED_FILES)
         for (const SaveFault& fault : SAVE_FAULTS) {
             SCOPED_TRACE(std::string(t.path) + ", " + fault.name);
             std::string tmp = game.path(t.path) + ".tmp";
@@ -172,6 +175,28 @@ TEST_F(FilesInFolder, FailedSaveTellsWhyEndsWithOneAndKeepsOldFile) {
             EXPECT_FALSE(std::filesystem::is_symlink(tmp));
             std::filesystem::remove(tmp);
         }
+}
+
+// The sync of sys/ failing after the rename: the new file is in place, the
+// line names the folder, and the game ends with result 1.
+TEST_F(FilesInFolder, AFolderSyncFailingAfterTheRenameIsNamedAsTheFolder) {
+    ASSERT_EQ(game.start(), 0);
+    GameState& g = *game.g;
+    save_step_hook = [](const char* step, const char* path) {
+        return std::strcmp(step, "sync") == 0 && std::strcmp(path, "sys") == 0 ? EIO : 0;
+    };
+    for (const SavedFile& t : SAVED_FILES) {
+        SCOPED_TRACE(t.path);
+        g.cfig[3] = g.scoh[3] = 123456;
+        g.quit = g.exit_code = 0;
+        testing::internal::CaptureStderr();
+        t.write(g);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string("cannot write sys: ") + std::strerror(EIO) + "\n");
+        EXPECT_EQ(g.exit_code, 1);
+        EXPECT_NE(read_text(game.path(t.path)).find("\r\n123456\r\n"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(game.path(t.path) + ".tmp"));
+    }
+    save_step_hook = nullptr;
 }
 
 TEST_F(FilesInFolder, LeftoverTemporaryFileIsNeverReadAndGoesWithTheNextSave) {

@@ -234,6 +234,15 @@ TEST_F(SaveJournalTest, AStartTrustsOnlyFilesThatHoldWhatTheJournalSays) {
          false, MIXED, NEW_MAP},
         {"a put-back failing", [] {}, {{"rename", pending, EIO}, {"restore", "edit/m_m03.txt", EIO}},
          said_line(pending, EIO) + said_line("edit/m_m03.txt", EIO), false, MIXED, OLD_MAP},
+        // the journal cannot be looked at (its second look) or removed once
+        // the unit is whole: it stays, named, and the next start ends it
+        {"the journal's removal failing", [] {}, {{"remove", JOURNAL, EIO}}, said_line(JOURNAL, EIO), false, NEW_MAP,
+         NEW_MAP},
+        {"the look at the journal before its removal failing", [] {}, {{"stat", JOURNAL, EIO, 1}},
+         said_line(JOURNAL, EIO), false, NEW_MAP, NEW_MAP},
+        {"a rename and, rolled back, the journal's removal failing", [] {},
+         {{"rename", pending, EIO}, {"remove", JOURNAL, EACCES}}, said_line(pending, EIO) + said_line(JOURNAL, EACCES),
+         false, OLD_MAP, OLD_MAP},
     };
     // the journal cannot be looked at once: that start touches nothing
     for (const char* step : {"stat", "open", "read"})
@@ -356,6 +365,9 @@ TEST_F(SaveJournalTest, ADamagedJournalTouchesNothing) {
         {"a long line", "forward\r\n1\r\n1 " + std::string(5000, 'a') + "\r\n"},
         {"longer than any journal", whole + std::string(20000, 'a')},
         {"a NUL", "forward\r\n1\r\n" + entry("1", "edit/m_m03.txt").insert(40, 1, '\0')},
+        // put back, then removed as holding "new" content that is the old
+        {"a file named twice",
+         "back\r\n2\r\n" + entry("1", "edit/m_m03.txt") + "0 " + old_hash + " " + old_hash + " edit/m_m03.txt\r\n"},
         {"whole", whole},
     };
     for (const Row& row : rows) {
@@ -378,18 +390,22 @@ TEST_F(SaveJournalTest, ADamagedJournalTouchesNothing) {
         expect_no_leftovers();
         restore();
     }
-    // a damaged journal that cannot be removed says so and stays, and so do
-    // the leftovers; a later start removes it all
-    write_text(h.path("edit/m_m03.txt.tmp"), "7 7 7");
-    write_text(h.path(JOURNAL), "forward\r\n");
-    script.faults = {{"remove", JOURNAL, EIO}};
-    EXPECT_EQ(recover(), std::string(JOURNAL) + " is damaged: left it, touching nothing\n");
-    EXPECT_TRUE(fs::exists(h.path(JOURNAL)));
-    EXPECT_TRUE(fs::exists(h.path("edit/m_m03.txt.tmp")));
-    script = Script();
-    EXPECT_EQ(recover(), std::string(JOURNAL) + " was damaged: removed it, touching nothing else\n");
-    EXPECT_EQ(recover(), "");
-    expect_no_leftovers();
+    // a damaged journal that cannot be looked at again (after its read) or
+    // removed says so and stays, and so do the leftovers; a later start
+    // removes it all
+    for (const Fault& fault : {Fault{"remove", JOURNAL, EIO}, Fault{"stat", JOURNAL, EIO, 1}}) {
+        SCOPED_TRACE(fault.step + " failing");
+        write_text(h.path("edit/m_m03.txt.tmp"), "7 7 7");
+        write_text(h.path(JOURNAL), "forward\r\n");
+        script.faults = {fault};
+        EXPECT_EQ(recover(), std::string(JOURNAL) + " is damaged: left it, touching nothing\n");
+        EXPECT_TRUE(fs::exists(h.path(JOURNAL)));
+        EXPECT_TRUE(fs::exists(h.path("edit/m_m03.txt.tmp")));
+        script = Script();
+        EXPECT_EQ(recover(), std::string(JOURNAL) + " was damaged: removed it, touching nothing else\n");
+        EXPECT_EQ(recover(), "");
+        expect_no_leftovers();
+    }
 }
 
 }  // namespace

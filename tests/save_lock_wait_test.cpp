@@ -3,11 +3,14 @@
 // or a closed window as a closed window ends the game, touching nothing.
 #include "game/game.h"
 #include "game/state.h"
+#include "support/editor_fixture.h"
 #include "support/game_fixture.h"
+#include "support/save_faults.h"
 #include "support/runner_process.h"
 #include <SDL2/SDL_events.h>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <csignal>
 #include <filesystem>
 #include <regex>
@@ -89,31 +92,59 @@ TEST(LockWait, AQuitSignalEndsTheRunnerWaitingForTheLock) {
     }
 }
 
-// The window closed (a quit message) while the start waits: the start ends
-// at once and the first frame ends the game with result 0. A start that
-// does not heed it goes on once the lock is let go, 10 s later, and clears
-// the leftover.
+// Closes the window (a quit message) once a start or a save of this process
+// waits for the lock (the lock held here is open once; the waiting one opens
+// it again), then lets go of the lock once `done` is set, or after 10 s: a
+// wait that does not heed the quit goes on then.
+std::thread close_window_while_waiting(const std::string& run, HeldLock& held, std::atomic<bool>& done) {
+    return std::thread([&held, &done, run] {
+        if (opens_the_lock(getpid(), fs::read_symlink("/proc/self/exe").filename(), run, 2)) {
+            SDL_Event quit = {};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+        for (int i = 0; i < 1000 && !done; i++) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        held.let_go();
+    });
+}
+
+// The window closed while the start waits: the start ends at once and the
+// first frame ends the game with result 0. A start that does not heed it
+// goes on once the lock is let go, 10 s later, and clears the leftover.
 TEST(LockWait, AClosedWindowEndsTheStartWaitingForTheLock) {
     HeadlessGame h;
     write_text(h.path(LEFTOVER), "7 7 7");
     HeldLock held(h.dir);
     std::atomic<bool> started{false};
-    std::thread closer([&] {
-        // the lock held here is open once; the waiting start opens it again
-        if (opens_the_lock(getpid(), fs::read_symlink("/proc/self/exe").filename(), h.dir, 2)) {
-            SDL_Event quit = {};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
-        }
-        for (int i = 0; i < 1000 && !started; i++) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        held.let_go();
-    });
+    std::thread closer = close_window_while_waiting(h.dir, held, started);
     EXPECT_EQ(h.start(), 0);
     started = true;
     closer.join();
     EXPECT_FALSE(h.step(0));
     EXPECT_EQ(h.g->exit_code, 0);
     EXPECT_EQ(read_text(h.path(LEFTOVER)), "7 7 7");
+}
+
+// The window closed while a save of a user map waits: the save is not made,
+// the old map stays, the line names the map's first file, and the game ends
+// with result 1. A save that does not heed it is made 10 s later.
+struct LockWaitInTheEditor : EditorTest {};
+TEST_F(LockWaitInTheEditor, AClosedWindowEndsASaveWaitingForTheLockWithTheOldMap) {
+    auto before = map_files(h);
+    change_every_kind(g);
+    step(0);
+    HeldLock held(h.dir);
+    std::atomic<bool> saved{false};
+    std::thread closer = close_window_while_waiting(h.dir, held, saved);
+    g.ed_menu = 7;
+    testing::internal::CaptureStderr();
+    h.step(PAD_1);
+    std::string said = testing::internal::GetCapturedStderr();
+    saved = true;
+    closer.join();
+    EXPECT_EQ(said, "cannot write edit/m_m03.txt: " + std::string(std::strerror(EINTR)) + "\n");
+    EXPECT_EQ(g.exit_code, 1);
+    EXPECT_EQ(map_files(h), before);
 }
 
 }  // namespace

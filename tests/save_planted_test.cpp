@@ -112,23 +112,29 @@ TEST_F(SavePlantedTest, NothingIsWrittenThroughALinkOrWaitsOnAPipe) {
     fs::remove(h.dir + "-said.txt");
 }
 
-// A map file that is a link to a file outside: the save renames its new
-// version over the link and writes nothing through it; a save that rolls
-// back puts back a plain copy of what the link led to, so a .old is always a
-// plain file of its own and a start can trust it.
+// A map file that is a link: the save renames its new version over the link
+// and writes nothing through it. A link to nothing is a missing file: the
+// save goes through and creates nothing at its target. A save that rolls
+// back puts back a plain copy of what a link led to (a .old is always a
+// plain file of its own, so a start can trust it), and leaves no file where
+// a link led nowhere.
 TEST_F(SavePlantedTest, AMapFileThatIsALinkIsReplacedNeverWrittenThrough) {
     const std::string name = "edit/m_d05.txt", content = old.at("m_d05.txt");
-    for (bool rolled_back : {false, true}) {
-        SCOPED_TRACE(rolled_back ? "a rename failing" : "a save going through");
-        plant(LINK_OUT, name, content);
-        if (rolled_back) script.faults = {{"rename", "edit/m_e03.txt", EIO}};
-        EXPECT_EQ(save_from_menu(), rolled_back ? said_line("edit/m_e03.txt", EIO) : "");
-        EXPECT_FALSE(fs::is_symlink(h.path(name)));
-        EXPECT_EQ(read_text(h.path(name)), rolled_back ? content : saved.at("m_d05.txt"));
-        expect_map(rolled_back ? OLD_MAP : NEW_MAP);
-        expect_outside_untouched(content);
-        restore();
-    }
+    for (Thing thing : {LINK_OUT, DANGLING})
+        for (bool rolled_back : {false, true}) {
+            SCOPED_TRACE(std::string(THING_NAMES[thing]) + (rolled_back ? ", a rename failing" : ", a save going through"));
+            plant(thing, name, content);
+            if (rolled_back) script.faults = {{"rename", "edit/m_e03.txt", EIO}};
+            EXPECT_EQ(save_from_menu(), rolled_back ? said_line("edit/m_e03.txt", EIO) : "");
+            EXPECT_EQ(g.exit_code, rolled_back ? 1 : 0);
+            EXPECT_FALSE(fs::is_symlink(h.path(name)));
+            Files expected = unit_of(rolled_back ? old : saved);
+            if (rolled_back && thing == DANGLING) expected[name.substr(5)] = "";  // as before: no file
+            EXPECT_EQ(unit_of(map_files(h)), expected);
+            expect_outside_untouched(content);
+            EXPECT_FALSE(fs::exists(h.path(JOURNAL)));
+            restore();
+        }
 }
 
 }  // namespace
