@@ -31,10 +31,15 @@ bool suffixed(const char* path, const char* suffix, char* out, size_t size) {
 
 // Whether something stands at the name: 0 (no), 1 (yes), or -1 with errno
 // set where it cannot be told. Only "no such file" means it is not there.
-static int exists(const char* path) {
+// A look that is a step of its own asks the hook first.
+static int exists(const char* path, const char* step = nullptr) {
     struct stat st;
-    if (lstat(path, &st) == 0) return 1;
-    return errno == ENOENT ? 0 : -1;
+    int error = step ? hook(step, path) : 0;
+    if (!error && lstat(path, &st) == 0) return 1;
+    if (!error) error = errno;
+    if (error == ENOENT) return 0;
+    errno = error;
+    return -1;
 }
 
 int rename_step(const char* step, const char* from, const char* to) {
@@ -45,8 +50,8 @@ int rename_step(const char* step, const char* from, const char* to) {
 
 // Removes what stands at the name; 0 when nothing is there any more, or
 // the reason it stays.
-static int remove_step(const char* path) {
-    int there = exists(path);
+static int remove_step(const char* path, const char* look = nullptr) {
+    int there = exists(path, look);
     if (there <= 0) return there == 0 ? 0 : errno;
     int error = hook("remove", path);
     if (!error && unlink(path) != 0 && errno != ENOENT) error = errno;
@@ -54,10 +59,7 @@ static int remove_step(const char* path) {
 }
 
 // The journal removed: its look is a step of its own, as every look at it is.
-static int remove_journal(const char* journal) {
-    int error = hook("stat", journal);
-    return error ? error : remove_step(journal);
-}
+static int remove_journal(const char* journal) { return remove_step(journal, "stat"); }
 
 static void remove_leftovers(const char* path) {
     char leftover[SaveUnit::MAX_PATH + 8];

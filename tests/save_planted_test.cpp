@@ -115,26 +115,38 @@ TEST_F(SavePlantedTest, NothingIsWrittenThroughALinkOrWaitsOnAPipe) {
 // A map file that is a link: the save renames its new version over the link
 // and writes nothing through it. A link to nothing is a missing file: the
 // save goes through and creates nothing at its target. A save that rolls
-// back puts back a plain copy of what a link led to (a .old is always a
-// plain file of its own, so a start can trust it), and leaves no file where
-// a link led nowhere.
+// back after the link was replaced puts back a plain copy of what it led to
+// (a .old is always a plain file of its own, so a start can trust it), or
+// no file where it led nowhere; one that rolls back before leaves the link.
 TEST_F(SavePlantedTest, AMapFileThatIsALinkIsReplacedNeverWrittenThrough) {
     const std::string name = "edit/m_d05.txt", content = old.at("m_d05.txt");
-    for (Thing thing : {LINK_OUT, DANGLING})
-        for (bool rolled_back : {false, true}) {
-            SCOPED_TRACE(std::string(THING_NAMES[thing]) + (rolled_back ? ", a rename failing" : ", a save going through"));
-            plant(thing, name, content);
-            if (rolled_back) script.faults = {{"rename", "edit/m_e03.txt", EIO}};
-            EXPECT_EQ(save_from_menu(), rolled_back ? said_line("edit/m_e03.txt", EIO) : "");
-            EXPECT_EQ(g.exit_code, rolled_back ? 1 : 0);
-            EXPECT_FALSE(fs::is_symlink(h.path(name)));
-            Files expected = unit_of(rolled_back ? old : saved);
-            if (rolled_back && thing == DANGLING) expected[name.substr(5)] = "";  // as before: no file
-            EXPECT_EQ(unit_of(map_files(h)), expected);
-            expect_outside_untouched(content);
-            EXPECT_FALSE(fs::exists(h.path(JOURNAL)));
-            restore();
-        }
+    struct Row {
+        Thing thing;
+        std::string failing;  // the rename that fails, rolling the save back
+        bool link_stays;
+    } rows[] = {
+        {LINK_OUT, "", false},
+        {LINK_OUT, "edit/m_e03.txt", false},
+        {DANGLING, "", false},
+        {DANGLING, "edit/m_e03.txt", false},
+        {DANGLING, "edit/m_m03.txt", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(THING_NAMES[row.thing]) + ", " +
+                     (row.failing.empty() ? "a save going through" : row.failing + " failing"));
+        plant(row.thing, name, content);
+        bool rolled_back = !row.failing.empty();
+        if (rolled_back) script.faults = {{"rename", row.failing, EIO}};
+        EXPECT_EQ(save_from_menu(), rolled_back ? said_line(row.failing, EIO) : "");
+        EXPECT_EQ(g.exit_code, rolled_back ? 1 : 0);
+        EXPECT_EQ(fs::is_symlink(h.path(name)), row.link_stays);
+        Files expected = unit_of(rolled_back ? old : saved);
+        if (rolled_back && row.thing == DANGLING) expected[name.substr(5)] = "";  // as before: no file
+        EXPECT_EQ(unit_of(map_files(h)), expected);
+        expect_outside_untouched(content);
+        EXPECT_FALSE(fs::exists(h.path(JOURNAL)));
+        restore();
+    }
 }
 
 }  // namespace
