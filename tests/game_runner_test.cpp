@@ -5,6 +5,7 @@
 #include "game/state.h"
 #include "support/game_fixture.h"
 #include "support/pad_walk.h"
+#include "support/planted_things.h"
 #include "support/runner_process.h"
 #include "support/save_faults.h"
 #include <cerrno>
@@ -321,6 +322,38 @@ TEST(RunnerCommand, EndsWithTheGamesExitCode) {
     std::string output = runner.output();
     EXPECT_NE(output.find("\nexit_code=1\n"), std::string::npos) << output;
     EXPECT_TRUE(std::regex_search(output, SUMMARY)) << output;
+    remove_run_folder(run);
+}
+
+// A pipe, a unix socket or a folder at the name of a file the start reads
+// ends the run by itself with status 1 before its first frame, naming the
+// file and why; nothing waits on the pipe. The same file reached through a
+// link to a plain copy outside the run folder starts and plays as usual.
+TEST(RunnerCommand, AStartFileThatIsNoPlainFileEndsTheRunNamingIt) {
+    const char* const files[] = {"sys/config.txt", "sys/start.txt",   "sys/result.txt", "sys/rensyuu.txt",
+                                 "sys/settei.txt", "sys/seiseki.txt", "sys/score.txt",  "sys/last.txt",
+                                 "edit/m_d00.txt", "edit/m_m00.txt",  "edit/m_c00.txt", "edit/m_e00.txt"};
+    std::string run = make_run_folder();
+    TempFolder away;
+    const std::string copy = away.path + "/copy.txt";
+    for (const char* file : files) {
+        KeptFile kept(run + "/" + file);
+        write_text(copy, kept.content);
+        for (Planted thing : {Planted::PIPE, Planted::SOCKET, Planted::FOLDER, Planted::LINK}) {
+            SCOPED_TRACE(std::string(planted_name(thing)) + " at " + file);
+            ASSERT_TRUE(plant(thing, kept.path, copy));
+            RunnerProcess runner({"--run-dir", run, "--frames", "100"});
+            ASSERT_GT(runner.pid, 0);
+            int status = runner.wait_end(20);
+            ASSERT_NE(status, -1) << "still running";
+            ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+            bool plays = thing == Planted::LINK;
+            EXPECT_EQ(WEXITSTATUS(status), plays ? 0 : 1);
+            EXPECT_EQ(runner.errors(), unreadable_said(file, thing));
+            std::string output = runner.output();
+            EXPECT_TRUE(std::regex_match(output, std::regex(plays ? "frames=100 .*\n" : "frames=0 .*\n"))) << output;
+        }
+    }
     remove_run_folder(run);
 }
 

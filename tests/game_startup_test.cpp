@@ -4,6 +4,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "support/game_fixture.h"
+#include "support/planted_things.h"
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
@@ -89,12 +90,16 @@ TEST(Startup, SoundLevelsThenMusicLevelThenTitleTrack) {
     EXPECT_GE(game.g->SeSound[SE_FAKE_CRATE], 0);
 }
 
+// The start ends with 1 and names the file it could not find.
 TEST(Startup, MissingDataFileEndsWithOne) {
     for (const char* file : {"sys/config.txt", "sys/start.txt", "sys/score.txt", "sys/last.txt",
                              "edit/m_d00.txt", "edit/m_e00.txt"}) {
         HeadlessGame game;
         std::remove(game.path(file).c_str());
-        EXPECT_EQ(game.start(), 1) << file;
+        testing::internal::CaptureStderr();
+        int started = game.start();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), unreadable_said(file, Planted::NOTHING));
+        EXPECT_EQ(started, 1) << file;
     }
 }
 

@@ -7,8 +7,10 @@
 #include "platform/platform.h"
 #include "rooms/rooms.h"
 #include "rooms/user_maps.h"
+#include "support/child_outcome.h"
 #include "support/game_fixture.h"
 #include "support/pad_walk.h"
+#include "support/planted_things.h"
 #include "rooms/tiles.h"
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -346,12 +348,52 @@ TEST(PlacedDefaults, ClassTable) {
 
 // ---- damaged and missing files ------------------------------------------------------------
 
-TEST_F(UserMapGame, MissingObjectsFileEndsTheProgram) {
-    std::remove(h.path("edit/m_e05.txt").c_str());
-    g.stage = 605;
-    g.stage_time = 0;
-    EXPECT_FALSE(h.step(0, 1));
-    EXPECT_EQ(g.exit_code, 1);
+// A map file that is missing, or a pipe or a folder in its place, ends the
+// game with 1 on the frame that reads it, naming the file and why; nothing
+// waits on the pipe. Map 5 opened for editing or for a test play reads its
+// terrain, upper layer and objects; the editor's Load reads every map's
+// settings as well; the last floor reads its room. Each row runs in a child
+// with a bound, which ends as the game does: status 1 when its frame ended
+// the game with exit code 1.
+TEST_F(UserMapGame, MapFileMissingOrNotPlainEndsTheProgramNamingIt) {
+    enum Way { EDIT, TEST_PLAY, LOAD, LAST_FLOOR };
+    const char* const WAY_NAMES[] = {"opened for editing", "a test play", "the editor's Load", "the last floor"};
+    const struct {
+        Way way;
+        const char* file;
+    } rows[] = {
+        {EDIT, "edit/m_e05.txt"},      {EDIT, "edit/m_m05.txt"},      {EDIT, "edit/m_c05.txt"},
+        {TEST_PLAY, "edit/m_m05.txt"}, {TEST_PLAY, "edit/m_c05.txt"}, {TEST_PLAY, "edit/m_e05.txt"},
+        {LOAD, "edit/m_m05.txt"},      {LOAD, "edit/m_c05.txt"},      {LOAD, "edit/m_d05.txt"},
+        {LOAD, "edit/m_e05.txt"},      {LAST_FLOOR, "sys/last.txt"},
+    };
+    const std::string said = h.path("said.txt");
+    for (const auto& row : rows)
+        for (Planted thing : {Planted::NOTHING, Planted::PIPE, Planted::FOLDER}) {
+            SCOPED_TRACE(std::string(planted_name(thing)) + " at " + row.file + ", " + WAY_NAMES[row.way]);
+            KeptFile kept(h.path(row.file));
+            Outcome out = in_child(said, [&] {
+                auto enter = [&](int stage) {
+                    enter_user_map_stage(g, stage);
+                    g.stage_time = 0;
+                    g.scene = SCENE_PLAY;
+                    return h.step(0);
+                };
+                if (row.way == LOAD && !enter(605)) return true;  // map 5 open in the editor first
+                if (!plant(thing, kept.path)) return true;
+                bool went_on;
+                if (row.way == LOAD) {
+                    g.ed_menu = 6;
+                    went_on = h.step(PAD_1);
+                } else {
+                    went_on = enter(row.way == EDIT ? 605 : row.way == TEST_PLAY ? 705 : 6 * g.stage_len + 1);
+                }
+                return went_on || g.exit_code != 1;
+            });
+            ASSERT_FALSE(out.waited) << "still waiting";
+            EXPECT_EQ(out.status, 1);
+            EXPECT_EQ(out.said, unreadable_said(row.file, thing));
+        }
 }
 
 TEST_F(UserMapGame, ShortFilesLeaveTheRestAsItWas) {
