@@ -129,9 +129,8 @@ static void find_exit_cell(GameState& g) {
 }
 
 static void last_floor(GameState& g) {
-    if (!reopen_for_reading(g.fp_last, "sys/last.txt")) {
+    if (!reopen_room_stream(g, g.fp_last, "sys/last.txt")) {
         std::printf("ファイルが見つかりません。\n");
-        quit_game(g, 1);
         return;
     }
     read_room_map(g, g.fp_last, nullptr);

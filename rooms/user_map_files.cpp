@@ -7,6 +7,7 @@
 #include "game/state.h"
 #include "objects/table.h"
 #include "platform/platform.h"
+#include "rooms/room_file.h"
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -63,16 +64,12 @@ static FILE*& stream_of(GameState& g, UserMapFile kind) {
     }
 }
 
-// Closes the kind's stream and opens map n's file on it, at its start.
+// Closes the kind's stream and opens map n's file on it, at its start; a
+// file that cannot be opened ends the game (room_file.h).
 static bool open_for_reading(GameState& g, UserMapFile kind, int n) {
     char path[64];
     user_map_path(path, sizeof path, kind, n);
-    FILE*& fp = stream_of(g, kind);
-    if (!reopen_for_reading(fp, path)) {
-        quit_game(g, 1);
-        return false;
-    }
-    return true;
+    return reopen_room_stream(g, stream_of(g, kind), path);
 }
 
 // ---- readers ------------------------------------------------------------------------

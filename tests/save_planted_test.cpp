@@ -4,9 +4,9 @@
 // save goes through or names what stands in its way, and a start trusts
 // nothing that is not a plain file of its own.
 #include "support/child_outcome.h"
+#include "support/planted_things.h"
 #include "support/save_journal_fixture.h"
 #include <functional>
-#include <sys/stat.h>
 
 namespace {
 
@@ -29,16 +29,10 @@ struct SavePlantedTest : SaveJournalTest {
     // The thing at `name` (under the run folder) in place of what stood
     // there; a link's target holds `content`.
     void plant(Thing thing, const std::string& name, const std::string& content) {
-        std::string path = h.path(name);
-        fs::remove(path);
+        static const Planted AS[] = {Planted::LINK, Planted::LINK, Planted::PIPE, Planted::FOLDER};
         fs::remove(dangling);
         write_text(target, content);
-        if (thing == LINK_OUT) fs::create_symlink(target, path);
-        if (thing == DANGLING) fs::create_symlink(dangling, path);
-        if (thing == PIPE) {
-            ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
-        }
-        if (thing == FOLDER) fs::create_directory(path);
+        ASSERT_TRUE(::plant(AS[thing], h.path(name), thing == DANGLING ? dangling : target));
     }
     // Nothing outside edit/ was written or created.
     void expect_outside_untouched(const std::string& content) {
